@@ -1,0 +1,39 @@
+# Two commands do everything:  `make run`  and  `make test`.
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+JOBS       ?= $(shell nproc)
+CMAKE_ARGS ?=
+
+.PHONY: setup build run test test-asan bench format clean
+
+setup:
+	@sh scripts/setup.sh
+
+build: setup
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS) > /dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+
+# Builds the viewer and starts it with the shipped sample sets.
+run: build
+	cd $(BUILD)/bin && ../../scripts/with-display.sh ./orvanta
+
+# Builds and runs every test (GUI tests under Xvfb when there is no display), then the
+# catalogue tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+test: build
+	sh scripts/with-display.sh ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory test-asan
+
+test-asan: setup
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DORVANTA_SANITIZE=ON \
+	      -DORVANTA_BUILD_VIEWER=OFF -DORVANTA_BUILD_BENCH=OFF > /dev/null
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+bench: build
+	cd $(BUILD)/bin && ./bench_read_set
+
+format:
+	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -1,0 +1,21 @@
+// PositionPipeline.h - from what a set file says to Cartesian positions.
+//
+// Converts every distance to the display unit, every sky position to the display
+// system, and writes RawPositions; then runs the scene fitting.
+#pragma once
+
+#include "GalaxyTypes.h"
+#include "NumberText.h"
+
+namespace orvanta {
+
+// Longitude 102.9 of the supergalactic system (towards the Virgo cluster) is put on +x.
+inline constexpr double SupergalacticShift = 102.9;
+
+void SphericalToCartesian(double longitude, double latitude, double distance, Vec3d& result);
+
+// Fills set.RawPositions from set.Longitude/Latitude/Distance (which stay as read),
+// then calls FitScene. The caller guarantees known system and unit codes.
+void ComputePositions(GalaxySet& set, const NumberFormat& format);
+
+}  // namespace orvanta
