@@ -1,0 +1,94 @@
+#include "MapDescription.h"
+
+#include "CatalogueError.h"
+#include "DistanceUnits.h"
+#include "MapImage.h"
+#include "NumberText.h"
+#include "SetFileReader.h"
+#include "TextLineReader.h"
+
+#include <QDir>
+
+namespace orvanta {
+
+namespace {
+
+constexpr int CaptionColumns = 29;
+constexpr int FreeTextLines = 4;
+
+// The value of a description line: everything after the caption columns, without
+// trailing blanks and control characters (leading blanks stay).
+QString LineValue(const QString& line) {
+    if (line.size() <= CaptionColumns)
+        return {};
+    qsizetype end = line.size();
+    while (end > CaptionColumns && line.at(end - 1).unicode() <= 32)
+        --end;
+    return line.mid(CaptionColumns, end - CaptionColumns);
+}
+
+class DescriptionLines {
+  public:
+    explicit DescriptionLines(const QString& path) : path_(path), reader_(path, MaxLineBytes) {
+        for (int line = 0; line < FreeTextLines; ++line)
+            reader_.ReadLine();
+    }
+
+    QString NextValue() { return LineValue(reader_.ReadLine()); }
+
+    int NextWholeNumber(const char* field, int lowest, int highest) {
+        const int value = TextToInteger(NextValue());
+        if (value < lowest || value > highest) {
+            throw CatalogueError(
+                QStringLiteral("The map description \"%1\" gives %2 %3; it must be between %4 "
+                               "and %5.")
+                    .arg(NativePath(), QLatin1String(field))
+                    .arg(value)
+                    .arg(lowest)
+                    .arg(highest));
+        }
+        return value;
+    }
+
+    double NextScale() {
+        const QString text = NextValue();
+        const double value = TextToFloat(text);
+        if (!(value > 0)) {
+            throw CatalogueError(
+                QStringLiteral("The map description \"%1\" gives BitmapScale %2; it must be "
+                               "greater than 0.")
+                    .arg(NativePath(), text.trimmed()));
+        }
+        return value;
+    }
+
+  private:
+    QString NativePath() const { return QDir::toNativeSeparators(path_); }
+
+    QString path_;
+    TextLineReader reader_;
+};
+
+DistanceUnit UnitFromValue(const QString& value) {
+    const DistanceUnit unit = DistanceUnitFromName(value);
+    if (unit == NoDistanceUnit)
+        throw CatalogueError(QStringLiteral("'%1' is not a valid distance unit").arg(value));
+    return unit;
+}
+
+} // namespace
+
+MapDescription ReadMapDescription(const QString& path) {
+    DescriptionLines lines(path);
+    MapDescription map;
+    map.ImageFileName = lines.NextValue();
+    map.BitmapDU = UnitFromValue(lines.NextValue());
+    map.MapSystem = lines.NextValue();
+    map.BitmapSize = lines.NextWholeNumber("BitmapSize", 1, MaxMapPictureSide);
+    map.BitmapScale = lines.NextScale();
+    map.SunToTop = lines.NextWholeNumber("SunToTop", -MaxSunOffset, MaxSunOffset);
+    map.SunToLeft = lines.NextWholeNumber("SunToLeft", -MaxSunOffset, MaxSunOffset);
+    return map;
+}
+
+} // namespace orvanta
