@@ -1,0 +1,29 @@
+// About.h - the About window: a picture of a deep field crowded with galaxies, the
+// program's name and its web address. It carries no logic; the main window's About
+// button shows and hides it.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+namespace orvanta {
+
+class TForm2 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm2(QWidget* mainWindow);
+
+    // Places the window centred on the main window (done each time it is shown).
+    void CentreOnMainWindow();
+
+    QLabel* ImageViewer1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+
+private:
+    QWidget* mainWindow_;
+};
+
+}  // namespace orvanta

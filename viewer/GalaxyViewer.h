@@ -1,0 +1,93 @@
+// GalaxyViewer.h - the main window's logic without its widgets: the render cycle, the
+// scene built for a set, the camera rig handlers and the panel state they write.
+//
+// Everything here writes only into the scene model and the panel state, never into GL or
+// widgets, so the viewer and the scene dump share this one implementation. The main window
+// (TForm1) owns one GalaxyViewer, mirrors its panel state into the widgets and routes the
+// controls' events to the handlers below.
+#pragma once
+
+#include "FixedScene.h"
+#include "GalaxyInformation.h"
+#include "Palette.h"
+#include "PanelState.h"
+
+#include <Scene.h>
+
+#include <array>
+#include <memory>
+
+namespace orvanta {
+
+class GalaxyViewer {
+public:
+    // folder: the program's folder with its trailing separator; thousandsSeparator: the
+    // locale's, used by the grid captions.
+    GalaxyViewer(const QString& folder, const QString& thousandsSeparator);
+    GalaxyViewer(const GalaxyViewer&) = delete;
+    GalaxyViewer& operator=(const GalaxyViewer&) = delete;
+
+    // Render cycle.
+    void SelectSet(const QString& listEntry);  // GalaxySetPath from a list entry's text
+    void RenderGalaxies();
+    void FreeGalaxies();
+    void BtnRenderClick(const QString& selectedEntry);
+
+    // Camera rig controls.
+    void ApplyRotation();
+    void TBRotXChange() { ApplyRotation(); }
+    void TBRotYChange() { ApplyRotation(); }
+    void TBRotZChange() { ApplyRotation(); }
+    void TBPositionZChange();
+    void TBRaiseLowerGridAlongZChange();
+
+    void BnBitmapOnOffClick();
+
+    // Warnings of the last read (shown by the window after the render).
+    QStringList TakeWarnings();
+
+    // State, public for the window, the scene dump and tests.
+    tk::Scene Scene;
+    Palette Materials;
+    tk::MaterialRef CurrentMaterial;  // LightMaterialSource1, re-pointed while building
+    FixedScene Fixed;
+    PanelState Panel;
+
+    QString GalaxySetFolder;
+    QString GalaxySetPath;
+    std::unique_ptr<GalaxySet> Set = std::make_unique<GalaxySet>();
+
+    int GalaxyCount = 0;
+    std::array<tk::Object, MaxGalaxies> GalaxySpheres, DropLines, GalaxyLabels;
+    int LegendCount = 0;
+    std::array<tk::Object, MaxLegendEntries> LegendSpheres, LegendTexts;
+    tk::Object CaptionTitle, CaptionGrid;
+
+    SizeStep CurrentSphereStep = NeutralSizeStep;
+    SizeStep CurrentLineStep = NeutralSizeStep;
+    SizeStep CurrentLabelStep = NeutralSizeStep;
+    bool LinesOn = false, LabelsOn = false, LegendOn = false;
+    bool YRotationPaused = false, XRotationPaused = false;
+    bool YRotationRunning = false, XRotationRunning = false;
+    bool ZoomAnimationRunning = false, GridAnimationRunning = false;
+
+private:
+    void BuildScene();
+    void BuildSizeSteps();
+    void BuildCaptions();
+    void BuildMap();
+    void BuildLegend();
+    void BuildGalaxies();
+    void BuildAxisTexts();
+    tk::Object MakeScreenText(const QString& text, float fontSize);
+    GalaxyColour ResolveDefault(GalaxyColour colour) const;
+    bool VisibleByPolicy(ShowPolicy policy, bool toggle) const;
+
+    NumberFormat format_;
+};
+
+// Sets the label's height so that its centre stands half a scaled label height above the
+// top of its sphere.
+void PlaceLabelZ(tk::Object& label, const tk::Object& sphere);
+
+}  // namespace orvanta
