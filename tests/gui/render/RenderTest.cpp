@@ -1,0 +1,211 @@
+// Pixel checks of grabbed frames: each draws a small scene and looks at the pixels where
+// the conventions say something must (or must not) appear. Tolerances absorb rasterising.
+#include "RenderHarness.h"
+
+#include <gtest/gtest.h>
+
+using namespace tk;
+using tk::testing::Brightest;
+using tk::testing::RenderHarness;
+
+TEST(Render, GridLinesAreDrawnOnTheFloor) {
+    RenderHarness h;
+    h.LookDownFrom(70);
+    Object grid = h.scene.Create(ObjectKind::Grid3D);
+    grid.SetSize(50, 50, 0.001f);
+    grid.SetFrequency(5);
+    grid.SetLineColor(0xFFFFFFFF);
+    const QImage frame = h.Frame();
+    EXPECT_GT(Brightest(frame, h.At({5, 2.5f, 0})), 150) << "on the line x = 5";
+    EXPECT_GT(Brightest(frame, h.At({-2.5f, -25, 0})), 150) << "on the edge y = -25";
+    EXPECT_LT(Brightest(frame, h.At({2.5f, 2.5f, 0})), 20) << "inside a square";
+    EXPECT_LT(Brightest(frame, h.At({27.5f, 2.5f, 0})), 20) << "beyond the grid";
+}
+
+TEST(Render, SphereShowsItsMaterialAtItsProjectedCentre) {
+    RenderHarness h;
+    Object sphere = h.scene.Create(ObjectKind::Sphere);
+    sphere.SetPosition(Point3F(3, 0, 15));
+    sphere.SetSize(6, 6, 6);
+    sphere.SetMaterialSource(h.Lit("red", 0xFFFF0000));
+    const QImage frame = h.Frame();
+    const QRgb centre = frame.pixel(h.At({3, 0, 15}));
+    EXPECT_GT(qRed(centre), 150);
+    EXPECT_LT(qGreen(centre), 90);
+    EXPECT_LT(qBlue(centre), 90);
+    EXPECT_LT(Brightest(frame, h.At({3, 0, 15 + 3.6f}), 0), 10) << "just above the sphere";
+    EXPECT_GT(qRed(frame.pixel(h.At({3, 0, 15 + 2.7f}))), 40) << "its dark side is not black";
+}
+
+TEST(Render, CylindersLieAlongTheirLongestDimensionAndConesPointAlongMinusY) {
+    struct Case {
+        ObjectKind kind;
+        Point3F rotation, size;
+        QVector3D filled, empty;
+    };
+    const Case cases[] = {
+        {ObjectKind::Cylinder, {}, {20, 0.5, 0.5}, {8, 0, 15}, {0, 0, 23}},
+        {ObjectKind::Cylinder, {}, {0.5, 0.5, 20}, {0, 0, 23}, {8, 0, 15}},
+        {ObjectKind::Cylinder, {}, {0.5, 20, 0.5}, {0, 0, 15}, {8, 0, 15}},
+        // The arrowhead at (0, 0, 90): wide base towards -x, apex towards +x.
+        {ObjectKind::Cone, {0, 0, 90}, {6, 6, 6}, {-2.5f, 0, 15 + 2.2f}, {2.5f, 0, 15 + 2.2f}},
+    };
+    for (const Case& c : cases) {
+        RenderHarness h;
+        Object shape = h.scene.Create(c.kind);
+        shape.SetPosition(Point3F(0, 0, 15));
+        shape.SetRotationAngle(c.rotation);
+        shape.SetSize(c.size.X, c.size.Y, c.size.Z);
+        shape.SetMaterialSource(h.Lit("silver", 0xFFC0C0C0));
+        const QImage frame = h.Frame();
+        EXPECT_GT(Brightest(frame, h.At(c.filled), 0), 60) << int(c.kind) << " " << c.size.X;
+        EXPECT_LT(Brightest(frame, h.At(c.empty), 0), 10) << int(c.kind) << " " << c.size.X;
+    }
+}
+
+TEST(Render, DropLineThinnerThanAPixelStaysVisible) {
+    RenderHarness h;
+    Object line = h.scene.Create(ObjectKind::Cylinder);
+    line.SetPosition(Point3F(0, 0, 10));
+    line.SetSize(0.01f, 0.01f, 20);
+    line.SetMaterialSource(h.Lit("white", 0xFFFFFFFF));
+    const QImage frame = h.Frame();
+    for (float z : {2.0f, 10.0f, 18.0f})
+        EXPECT_GT(Brightest(frame, h.At({0, 0, z})), 15) << z;
+}
+
+TEST(Render, PlaneTextureTopLeftLiesAtPlusXPlusYUnderTheGrid) {
+    RenderHarness h;
+    h.LookDownFrom(70);
+    Object grid = h.scene.Create(ObjectKind::Grid3D);
+    grid.SetSize(50, 50, 0.001f);
+    grid.SetFrequency(5);
+    grid.SetLineColor(0x00000000);
+    Object plane = h.scene.Create(ObjectKind::Plane, "Plane1", grid.Id());
+    plane.SetPosition(Point3F(0, 0, -0.01));
+    plane.SetRotationAngle(Point3F(0, 180, 270));
+    plane.SetSize(50, 50, 0.001f);
+    Material* material = h.scene.CreateMaterial("LightMaterialSourcePlane");
+    QImage picture(64, 32, QImage::Format_RGB32);  // not square: rows and columns differ
+    picture.fill(QColor(0, 0, 255));
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 32; ++x)
+            picture.setPixelColor(x, y, QColor(255, 0, 0));
+    material->SetTexture(picture);
+    plane.SetMaterialSource(material);
+    const QImage frame = h.Frame();
+    struct Probe {
+        QVector3D at;
+        bool red;
+    };
+    // Rows run towards x = -25 and columns towards y = -25.
+    for (const Probe& p : {Probe{{12.5f, 12.5f, 0}, true}, Probe{{-12.5f, 12.5f, 0}, false},
+                           Probe{{12.5f, -12.5f, 0}, false}, Probe{{20, 2, 0}, true}}) {
+        const QRgb c = frame.pixel(h.At(p.at));
+        EXPECT_EQ(qRed(c) > qBlue(c), p.red) << p.at.x() << "," << p.at.y();
+        EXPECT_GT(std::max(qRed(c), qBlue(c)), 100);
+    }
+    EXPECT_LT(Brightest(frame, h.At({30, 0, 0}), 0), 5) << "nothing beyond the plane";
+}
+
+namespace {
+
+// Bounding box of the bright pixels of a frame.
+QRect Ink(const QImage& frame) {
+    QRect box;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            if (qGreen(frame.pixel(x, y)) > 128)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+}  // namespace
+
+TEST(Render, TextFillsItsBoxByWrapModeAndShowsOnlyItsFront) {
+    struct Case {
+        WrapMode mode;
+        float width;
+        float turn;    // about Y; 180 shows the back
+        bool visible;
+        double inkWidthShare;  // of the projected box
+    };
+    const Case cases[] = {
+        {WrapMode::Stretch, 20, 0, true, 0.9},
+        {WrapMode::Fit, 40, 0, true, 0.0},  // Fit: narrower than its wide box, centred
+        {WrapMode::Stretch, 20, 180, false, 0},
+    };
+    for (const Case& c : cases) {
+        RenderHarness h;
+        Object text = h.scene.Create(ObjectKind::Text3D);
+        text.SetText("HHHH");
+        text.SetWordWrap(false);
+        text.SetWrapMode(c.mode);
+        text.SetSize(c.width, 8, 0.3f);
+        text.SetPosition(Point3F(0, 0, 15));
+        text.SetRotationAngle(Point3F(270, c.turn, 0));
+        Material* white = h.scene.CreateMaterial("labels");
+        text.SetMaterialSource(white);
+        const QRect ink = Ink(h.Frame());
+        if (!c.visible) {
+            EXPECT_TRUE(ink.isEmpty()) << "a text seen from behind is not drawn";
+            continue;
+        }
+        const QPoint left = h.At({-c.width / 2, 0, 15});
+        const QPoint right = h.At({c.width / 2, 0, 15});
+        const double boxWidth = right.x() - left.x();
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_NEAR(ink.center().x(), h.At({0, 0, 15}).x(), 3) << "centred";
+        if (c.mode == WrapMode::Stretch) {
+            EXPECT_GT(ink.width(), c.inkWidthShare * boxWidth);
+            EXPECT_LE(ink.width(), boxWidth + 2);
+            EXPECT_GT(ink.height(), 0.5 * (h.At({0, 0, 11}).y() - h.At({0, 0, 19}).y()));
+        } else {
+            EXPECT_LT(ink.width(), 0.6 * boxWidth) << "Fit keeps the text's aspect";
+            EXPECT_GT(ink.height(), 0.5 * (h.At({0, 0, 11}).y() - h.At({0, 0, 19}).y()));
+        }
+    }
+}
+
+TEST(Render, StripViewIsTheLowerPartOfTheFullWindowViewAndScreenObjectsKeepWindowPixels) {
+    auto build = [](RenderHarness& h) {
+        h.LookFrom(260, 20, 0);
+        Material* red = h.Lit("red", 0xFFFF0000);
+        Object sphere = h.scene.Create(ObjectKind::Sphere);
+        sphere.SetPosition(Point3F(5, 5, 30));
+        sphere.SetSize(4, 4, 4);
+        sphere.SetMaterialSource(red);
+        Object grid = h.scene.Create(ObjectKind::Grid3D);
+        grid.SetSize(50, 50, 0.001f);
+        grid.SetFrequency(5);
+        Object legend = h.scene.Create(ObjectKind::Sphere);
+        legend.SetProjection(Projection::Screen);
+        legend.SetPosition(Point3F(35, 144, 0));
+        legend.SetSize(18, 18, 18);
+        legend.SetMaterialSource(red);
+        Object caption = h.scene.Create(ObjectKind::Text3D);
+        caption.SetProjection(Projection::Screen);
+        caption.SetText("Caption");
+        caption.SetWordWrap(false);
+        caption.SetSize(42, 24, 0.3f);
+        caption.SetPosition(Point3F(56, 110, 0));
+    };
+    RenderHarness full(QSize(1306, 855), 0);
+    build(full);
+    RenderHarness strip(QSize(1306, 855), 90);
+    build(strip);
+    const QImage a = full.Frame();
+    const QImage b = strip.Frame();
+    ASSERT_EQ(b.size(), QSize(1306, 765));
+    int differing = 0;
+    for (int y = 0; y < b.height(); y += 3)
+        for (int x = 0; x < b.width(); x += 3)
+            if (Brightest(a, QPoint(x, y + 90), 0) / 16 != Brightest(b, QPoint(x, y), 0) / 16 &&
+                std::abs(Brightest(a, QPoint(x, y + 90), 0) - Brightest(b, QPoint(x, y), 0)) > 24)
+                ++differing;
+    EXPECT_LT(differing, 40) << "the strip view shows the full view's lower part";
+    EXPECT_GT(qRed(b.pixel(35, 144 - 90)), 150) << "screen sphere at window (35, 144)";
+    EXPECT_LT(Brightest(b, QPoint(35 + 12, 144 - 90), 0), 10);
+    EXPECT_GT(Brightest(b, QPoint(56, 110 - 90), 12), 200) << "caption at window y 110";
+    EXPECT_LT(Brightest(b, QPoint(56, 110 - 90 - 20), 2), 10);
+}

@@ -1,0 +1,204 @@
+// The real main window driven with clicks, under an X display (the 3D view needs OpenGL).
+#include "About.h"
+#include "Orvanta.h"
+#include "SetFileBuilder.h"
+
+#include <ErrorGuard.h>
+#include <SceneView.h>
+#include <TrackBar.h>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace orvanta;
+using namespace orvanta::fixture;
+
+namespace {
+
+SetFileBuilder RedSphereSet() {
+    SetFileBuilder set;
+    set.header[5] = "Red sphere";
+    set.header[11] = "8";  // large spheres
+    set.Legend({ValueLine("Yellow", "Legend row")})
+        .Record("Near", "0", "0", "0", "Red", "always", "never")
+        .Record("Far", "0", "0", "10", "Red", "never", "never");
+    return set;
+}
+
+class MainWindow : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QStringList errors;
+    QStringList warnings;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm2> about;
+
+    void SetUp() override {
+        tk::SetErrorReporter([this](const QString& message) { errors << message; });
+        WriteFile(dir, "Orvanta List.txt", "Red sphere\r\n\r\n  Blanks  \r\nBroken\r\n");
+        WriteFile(dir, "Red sphere.txt", RedSphereSet().Bytes());
+        SetFileBuilder broken = RedSphereSet();
+        broken.Record("Bad", "1,5", "0", "1");
+        WriteFile(dir, "Broken.txt", broken.Bytes());
+    }
+    void TearDown() override { tk::SetErrorReporter({}); }
+
+    void Start() {
+        form = std::make_unique<TForm1>(dir.path() + QLatin1Char('/'));
+        form->SetWarningReporter([this](const QString& message) { warnings << message; });
+        form->Form3DCreate();
+        about = std::make_unique<TForm2>(form.get());
+        form->SetAboutWindow(about.get());
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+    QString LabelText(const char* name) const {
+        return form->findChild<QLabel*>(QString::fromLatin1(name))->text();
+    }
+    void SelectAndRender(int entry) {
+        form->CBxGalaxySet->setCurrentIndex(entry);
+        QTest::mouseClick(form->BtnRender, Qt::LeftButton);
+    }
+};
+
+TEST_F(MainWindow, StartsWithTheFirstSetAndTheLayoutTexts) {
+    Start();
+    EXPECT_EQ(form->windowTitle(), "Orvanta 6.7");
+    EXPECT_EQ(form->size(), QSize(1306, 855));
+    ASSERT_EQ(form->CBxGalaxySet->count(), 4);
+    EXPECT_EQ(form->CBxGalaxySet->itemText(1), "");
+    EXPECT_EQ(form->CBxGalaxySet->itemText(2), "  Blanks  ");
+    EXPECT_EQ(form->CBxGalaxySet->currentIndex(), 0);
+    EXPECT_EQ(form->Viewer().GalaxyCount, 2);
+    EXPECT_EQ(LabelText("LbXRotValue"), "270.00");
+    EXPECT_EQ(LabelText("LbCameraZValue"), "-70.00");
+    EXPECT_EQ(LabelText("LbRaiseLowerGridAlongZ"), "15");
+    EXPECT_EQ(form->TBRotX->Value(), 270.0f);
+    // All five panel groups stand in one 90-pixel row at this width.
+    EXPECT_EQ(form->Panel()->height(), 90);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
+
+TEST_F(MainWindow, TrackBarsDriveTheRigAndTheirLabels) {
+    Start();
+    form->TBRotY->SetValue(45);
+    EXPECT_EQ(form->Viewer().Fixed.Dummy1.RotationAngle().Y, 45.0f);
+    EXPECT_EQ(LabelText("LbYRotValue"), "45.00");
+    form->TBRotY->setFocus();
+    QTest::keyClick(form->TBRotY, Qt::Key_Right);
+    EXPECT_EQ(form->Viewer().Fixed.Dummy1.RotationAngle().Y, 46.0f);
+    form->TBPositionZ->SetValue(-30);
+    EXPECT_EQ(form->Viewer().Fixed.Camera1.Position().Z, -30.0f);
+    EXPECT_EQ(LabelText("LbCameraZValue"), "-30.00");
+}
+
+TEST_F(MainWindow, FailedRenderReportsAndTheNextRenderWorks) {
+    Start();
+    SelectAndRender(3);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], "'1,5' is not a valid floating point value");
+    EXPECT_EQ(form->Viewer().GalaxyCount, 0);
+    EXPECT_TRUE(form->Viewer().CaptionTitle.IsNull());
+
+    SelectAndRender(2);  // "  Blanks  .txt" does not exist
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_TRUE(errors[1].startsWith("Cannot open file \"")) << errors[1].toStdString();
+    EXPECT_TRUE(errors[1].contains("  Blanks  .txt")) << errors[1].toStdString();
+
+    SelectAndRender(0);
+    EXPECT_EQ(form->Viewer().GalaxyCount, 2);
+    EXPECT_EQ(errors.size(), 2);
+}
+
+TEST_F(MainWindow, AboutButtonShowsAndHidesTheAboutWindow) {
+    Start();
+    QTest::mouseClick(form->BnAbout, Qt::LeftButton);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_EQ(about->size(), QSize(400, 300));
+    EXPECT_EQ(about->Label1->text(), "Orvanta");
+    // The main window keeps working while the About window is shown.
+    SelectAndRender(0);
+    EXPECT_EQ(form->Viewer().GalaxyCount, 2);
+    QTest::mouseClick(form->BnAbout, Qt::LeftButton);
+    EXPECT_FALSE(about->isVisible());
+}
+
+TEST_F(MainWindow, StartUpFailuresEndTheProgramWithTheMessage) {
+    struct Case {
+        const char* list;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {nullptr, "File not found"},
+        {"Broken\r\n", "'1,5' is not a valid floating point value"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir folder;
+        if (c.list) {
+            WriteFile(folder, "Orvanta List.txt", c.list);
+            QFile::copy(dir.filePath("Broken.txt"), folder.filePath("Broken.txt"));
+        }
+        errors.clear();
+        std::unique_ptr<TForm1> window;
+        const int status = tk::RunApplication([&] {
+            window = std::make_unique<TForm1>(folder.path() + QLatin1Char('/'));
+            window->Form3DCreate();
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        });
+        EXPECT_EQ(status, tk::StartupFailureStatus) << c.expected;
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_EQ(errors[0], c.expected);
+    }
+}
+
+TEST_F(MainWindow, EmptyListStartsWithAnEmptyScene) {
+    QTemporaryDir folder;
+    WriteFile(folder, "Orvanta List.txt", "");
+    TForm1 window(folder.path() + QLatin1Char('/'));
+    window.Form3DCreate();
+    EXPECT_EQ(window.CBxGalaxySet->count(), 0);
+    EXPECT_EQ(window.Viewer().GalaxyCount, 0);
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(MainWindow, FramesShowTheSphereGridAndLegend) {
+    Start();
+    tk::SceneView* view = form->View();
+    const QImage frame = view->GrabFrame();
+    ASSERT_FALSE(frame.isNull());
+    auto pixelAtWindow = [&](QPointF window) {
+        const QPoint p(qRound(window.x()), qRound(window.y()) - view->WindowOffset());
+        return QColor(frame.pixel(p));
+    };
+    // The near galaxy's sphere: red at its projected centre.
+    const tk::Point3F near = form->Viewer().GalaxySpheres[0].Position();
+    const QColor sphere = pixelAtWindow(view->ProjectToWindow({near.X, near.Y, near.Z}));
+    EXPECT_GT(sphere.red(), 90);
+    EXPECT_LT(sphere.green(), 60);
+    EXPECT_LT(sphere.blue(), 60);
+    // The legend sphere (yellow) at its pixel place.
+    const QColor legend = pixelAtWindow(QPointF(35, 144));
+    EXPECT_GT(legend.red(), 120);
+    EXPECT_GT(legend.green(), 100);
+    EXPECT_LT(legend.blue(), 80);
+    // Black background far from everything.
+    const QColor corner = pixelAtWindow(QPointF(1290, 840));
+    EXPECT_LT(corner.red() + corner.green() + corner.blue(), 30);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Orvanta"));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

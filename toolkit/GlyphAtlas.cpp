@@ -1,0 +1,103 @@
+#include "GlyphAtlas.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <cmath>
+
+namespace tk {
+
+namespace {
+
+constexpr int kPadding = 3;  // keeps neighbours out of the filtered and shrunk samples
+
+}  // namespace
+
+GlyphAtlas::GlyphAtlas() : image_(Width, 512, QImage::Format_Alpha8) { image_.fill(0); }
+
+int GlyphAtlas::FontKey(const QString& family, bool bold) {
+    for (size_t i = 0; i < fonts_.size(); ++i)
+        if (fonts_[i].Family == family && fonts_[i].Bold == bold)
+            return int(i);
+    FontEntry entry;
+    entry.Family = family;
+    entry.Bold = bold;
+    entry.Font = family == QLatin1String("Default") || family.isEmpty()
+                     ? QGuiApplication::font()
+                     : QFont(family);
+    entry.Font.setPixelSize(EmPixels);
+    entry.Font.setBold(bold);
+    entry.Font.setKerning(false);
+    const QFontMetricsF metrics(entry.Font);
+    entry.Metrics.Ascent = float(metrics.ascent());
+    entry.Metrics.Height = float(metrics.height());
+    entry.Metrics.LineSpacing = float(metrics.lineSpacing());
+    fonts_.push_back(entry);
+    return int(fonts_.size() - 1);
+}
+
+const GlyphAtlas::Glyph& GlyphAtlas::GlyphFor(int fontKey, char32_t codePoint) {
+    const quint64 key = (quint64(quint32(fontKey)) << 32) | codePoint;
+    auto found = glyphs_.constFind(key);
+    if (found != glyphs_.constEnd())
+        return found.value();
+
+    const QFont& font = fonts_[size_t(fontKey)].Font;
+    const QFontMetricsF metrics(font);
+    const QString text = QString::fromUcs4(&codePoint, 1);
+    Glyph glyph;
+    glyph.Advance = float(metrics.horizontalAdvance(text));
+    const QRectF ink = metrics.boundingRect(text);
+    if (!ink.isEmpty()) {
+        const QSize size(int(std::ceil(ink.width())) + 2 * kPadding,
+                         int(std::ceil(ink.height())) + 2 * kPadding);
+        glyph.Cell = Allocate(size);
+        if (!glyph.Cell.isEmpty()) {
+            glyph.Rect = QRectF(ink.left() - kPadding, ink.top() - kPadding, size.width(),
+                                size.height());
+            QPainter painter(&image_);
+            painter.setFont(font);
+            painter.setPen(Qt::black);  // only coverage (alpha) is kept
+            painter.drawText(QPointF(glyph.Cell.x() - glyph.Rect.left(),
+                                     glyph.Cell.y() - glyph.Rect.top()),
+                             text);
+            ++revision_;
+        }
+    }
+    return glyphs_.insert(key, glyph).value();
+}
+
+// Shelf packing: glyphs fill rows left to right; a new row starts below the tallest glyph.
+QRect GlyphAtlas::Allocate(QSize size) {
+    if (size.width() > Width)
+        return QRect();
+    if (shelfX_ + size.width() > Width) {
+        shelfY_ += shelfHeight_;
+        shelfX_ = 0;
+        shelfHeight_ = 0;
+    }
+    while (shelfY_ + size.height() > image_.height())
+        if (!Grow())
+            return QRect();
+    const QRect cell(QPoint(shelfX_, shelfY_), size);
+    shelfX_ += size.width();
+    shelfHeight_ = std::max(shelfHeight_, size.height());
+    return cell;
+}
+
+bool GlyphAtlas::Grow() {
+    if (image_.height() * 2 > MaxHeight)
+        return false;
+    QImage taller(Width, image_.height() * 2, QImage::Format_Alpha8);
+    taller.fill(0);
+    QPainter painter(&taller);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, image_);
+    painter.end();
+    image_ = taller;
+    ++revision_;
+    return true;
+}
+
+}  // namespace tk

@@ -1,0 +1,71 @@
+// GlyphAtlas.h - glyphs rasterised once with QPainter into one coverage image.
+//
+// Texts are drawn as one textured quad per glyph, all from this image, so that every text of
+// the scene goes out in a single draw call. Glyphs are rasterised on first use at a fixed
+// pixel size (large enough to stay sharp when a caption is drawn at 24 pixels) and shrunk on
+// the GPU; the image grows downwards when it fills up.
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QRectF>
+#include <QString>
+
+#include <vector>
+
+namespace tk {
+
+class GlyphAtlas {
+public:
+    static constexpr int EmPixels = 48;
+    static constexpr int Width = 2048;
+    static constexpr int MaxHeight = 8192;
+
+    struct FontMetrics {
+        float Ascent = 0;
+        float Height = 0;       // ascent + descent
+        float LineSpacing = 0;  // baseline to baseline
+    };
+    // Rect: where the glyph's image lies relative to the pen position on the baseline
+    // (x right, y down, atlas pixels). Cell: where the image lies in the atlas. A blank
+    // (space) has an empty cell and only advances the pen.
+    struct Glyph {
+        QRectF Rect;
+        QRect Cell;
+        float Advance = 0;
+    };
+
+    GlyphAtlas();
+
+    // A font key for a family and weight; "Default" is the application's font.
+    int FontKey(const QString& family, bool bold);
+    const FontMetrics& Metrics(int fontKey) const { return fonts_[size_t(fontKey)].Metrics; }
+    const QFont& Font(int fontKey) const { return fonts_[size_t(fontKey)].Font; }
+    // Rasterises the glyph on first use. When the atlas is full the glyph gets an empty cell
+    // (it still advances the pen) instead of failing.
+    const Glyph& GlyphFor(int fontKey, char32_t codePoint);
+
+    const QImage& Image() const { return image_; }  // Format_Alpha8, Width x current height
+    quint64 Revision() const { return revision_; }  // moves whenever the image changes
+
+private:
+    struct FontEntry {
+        QString Family;
+        bool Bold = false;
+        QFont Font;
+        FontMetrics Metrics;
+    };
+    QRect Allocate(QSize size);
+    bool Grow();
+
+    std::vector<FontEntry> fonts_;
+    QHash<quint64, Glyph> glyphs_;
+    QImage image_;
+    int shelfX_ = 0;
+    int shelfY_ = 0;
+    int shelfHeight_ = 0;
+    quint64 revision_ = 0;
+};
+
+}  // namespace tk

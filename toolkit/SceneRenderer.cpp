@@ -1,0 +1,350 @@
+#include "SceneRenderer.h"
+
+#include "Material.h"
+#include "Scene.h"
+#include "ShaderSources.h"
+
+#include <stdexcept>
+
+namespace tk {
+
+namespace {
+
+enum TextureUnit { MaterialUnit = 0, TextUnit = 1, AtlasUnit = 2, PlaneUnit = 3 };
+
+std::unique_ptr<QOpenGLShaderProgram> BuildProgram(const char* vertex, const char* fragment,
+                                                   const char* name) {
+    auto program = std::make_unique<QOpenGLShaderProgram>();
+    if (!program->addShaderFromSourceCode(QOpenGLShader::Vertex, vertex) ||
+        !program->addShaderFromSourceCode(QOpenGLShader::Fragment, fragment) ||
+        !program->link())
+        throw std::runtime_error(QStringLiteral("The %1 shader could not be built: %2")
+                                     .arg(QLatin1String(name), program->log())
+                                     .toStdString());
+    return program;
+}
+
+QMatrix4x4 ToMatrix(const Affine& a) {
+    return QMatrix4x4(a.M[0][0], a.M[0][1], a.M[0][2], a.M[0][3],  //
+                      a.M[1][0], a.M[1][1], a.M[1][2], a.M[1][3],  //
+                      a.M[2][0], a.M[2][1], a.M[2][2], a.M[2][3],  //
+                      0, 0, 0, 1);
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer() = default;
+
+SceneRenderer::~SceneRenderer() {
+    if (quad_ == 0)
+        return;  // never initialised
+    glDeleteBuffers(1, &quad_);
+    glDeleteVertexArrays(SolidShapeCount * 2, &solidVao_[0][0]);
+    glDeleteBuffers(SolidShapeCount * 2, &solidBuffer_[0][0]);
+    glDeleteVertexArrays(2, glyphVao_);
+    glDeleteBuffers(2, glyphBuffer_);
+    glDeleteVertexArrays(1, &lineVao_);
+    glDeleteBuffers(1, &lineBuffer_);
+    glDeleteVertexArrays(1, &planeVao_);
+    glDeleteBuffers(1, &materialBuffer_);
+    glDeleteBuffers(1, &textBuffer_);
+    GLuint textures[] = {materialTexture_, textTexture_, atlasTexture_};
+    glDeleteTextures(3, textures);
+    for (const PlaneTexture& t : std::as_const(planeTextures_))
+        glDeleteTextures(1, &t.Id);
+}
+
+void SceneRenderer::Initialize() {
+    initializeOpenGLFunctions();
+    solid_ = BuildProgram(shaders::SolidVertex, shaders::SolidFragment, "shape");
+    text_ = BuildProgram(shaders::TextVertex, shaders::TextFragment, "text");
+    line_ = BuildProgram(shaders::LineVertex, shaders::LineFragment, "line");
+    plane_ = BuildProgram(shaders::PlaneVertex, shaders::PlaneFragment, "plane");
+
+    const float corners[] = {0, 0, 1, 0, 0, 1, 1, 1};
+    glGenBuffers(1, &quad_);
+    glBindBuffer(GL_ARRAY_BUFFER, quad_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+
+    glGenVertexArrays(SolidShapeCount * 2, &solidVao_[0][0]);
+    glGenBuffers(SolidShapeCount * 2, &solidBuffer_[0][0]);
+    const int solidSizes[] = {4, 4, 4, 4};
+    for (int s = 0; s < SolidShapeCount; ++s)
+        for (int p = 0; p < 2; ++p)
+            SetupInstancedVao(solidVao_[s][p], solidBuffer_[s][p], solidSizes, 4,
+                              sizeof(SolidInstance));
+    glGenVertexArrays(2, glyphVao_);
+    glGenBuffers(2, glyphBuffer_);
+    const int glyphSizes[] = {4, 4, 1};
+    for (int p = 0; p < 2; ++p)
+        SetupInstancedVao(glyphVao_[p], glyphBuffer_[p], glyphSizes, 3, sizeof(GlyphInstance));
+
+    glGenVertexArrays(1, &lineVao_);
+    glGenBuffers(1, &lineBuffer_);
+    glBindVertexArray(lineVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, lineBuffer_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(GridVertex), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(GridVertex),
+                          reinterpret_cast<void*>(offsetof(GridVertex, Color)));
+
+    glGenVertexArrays(1, &planeVao_);
+    glBindVertexArray(planeVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quad_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindVertexArray(0);
+
+    // Tables read by the shaders through buffer textures.
+    GLuint buffers[2];
+    glGenBuffers(2, buffers);
+    materialBuffer_ = buffers[0];
+    textBuffer_ = buffers[1];
+    GLuint textures[3];
+    glGenTextures(3, textures);
+    materialTexture_ = textures[0];
+    textTexture_ = textures[1];
+    atlasTexture_ = textures[2];
+    for (auto [texture, buffer] : {std::pair{materialTexture_, materialBuffer_},
+                                   std::pair{textTexture_, textBuffer_}}) {
+        glBindBuffer(GL_TEXTURE_BUFFER, buffer);
+        glBufferData(GL_TEXTURE_BUFFER, 16, nullptr, GL_DYNAMIC_DRAW);
+        glBindTexture(GL_TEXTURE_BUFFER, texture);
+        glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, buffer);
+    }
+    glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+// Attribute 0: the shared quad corner; then the per-instance attributes, tightly packed.
+void SceneRenderer::SetupInstancedVao(GLuint vao, GLuint instances, const int* sizes, int count,
+                                      int stride) {
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, quad_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    size_t offset = 0;
+    for (int i = 0; i < count; ++i) {
+        glEnableVertexAttribArray(GLuint(i + 1));
+        glVertexAttribPointer(GLuint(i + 1), sizes[i], GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offset));
+        glVertexAttribDivisor(GLuint(i + 1), 1);
+        offset += size_t(sizes[i]) * sizeof(float);
+    }
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::UploadBuffer(GLuint buffer, const void* data, size_t bytes,
+                                 size_t& capacity) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    if (bytes > capacity || bytes < capacity / 4) {
+        capacity = std::max<size_t>(bytes, 64);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity), nullptr, GL_DYNAMIC_DRAW);
+    }
+    if (bytes > 0)
+        glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), data);
+}
+
+void SceneRenderer::Upload(unsigned changes, const Scene& scene) {
+    if (changes & RenderLists::MaterialsChanged) {
+        const auto& table = lists_.MaterialTable();
+        UploadBuffer(materialBuffer_, table.data(), table.size() * sizeof(float),
+                     materialCapacity_);
+    }
+    for (int s = 0; s < SolidShapeCount; ++s) {
+        if (!(changes & RenderLists::SolidBit(SolidShape(s))))
+            continue;
+        for (int p = 0; p < 2; ++p) {
+            const auto& list = lists_.Solids(SolidShape(s), p == 1);
+            UploadBuffer(solidBuffer_[s][p], list.data(), list.size() * sizeof(SolidInstance),
+                         solidCapacity_[s][p]);
+        }
+    }
+    if (changes & RenderLists::GridChanged) {
+        const auto& lines = lists_.GridLines();
+        UploadBuffer(lineBuffer_, lines.data(), lines.size() * sizeof(GridVertex), lineCapacity_);
+    }
+    if (changes & RenderLists::GlyphsChanged) {
+        for (int p = 0; p < 2; ++p) {
+            const auto& glyphs = lists_.Glyphs(p == 1);
+            UploadBuffer(glyphBuffer_[p], glyphs.data(), glyphs.size() * sizeof(GlyphInstance),
+                         glyphCapacity_[p]);
+        }
+    }
+    if (changes & RenderLists::TextTransformsChanged) {
+        const auto& texts = lists_.TextTransforms();
+        UploadBuffer(textBuffer_, texts.data(), texts.size() * sizeof(TextTransform),
+                     textCapacity_);
+    }
+    if (lists_.Atlas().Revision() != atlasRevision_) {
+        const QImage& atlas = lists_.Atlas().Image();
+        glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.width(), atlas.height(), 0, GL_RED,
+                     GL_UNSIGNED_BYTE, atlas.constBits());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        atlasRevision_ = lists_.Atlas().Revision();
+    }
+    UploadPlaneTextures(scene);
+}
+
+void SceneRenderer::UploadPlaneTextures(const Scene&) {
+    for (const PlaneItem& plane : lists_.Planes()) {
+        const Material* m = plane.Source;
+        if (m == nullptr || !m->HasTexture())
+            continue;
+        PlaneTexture& t = planeTextures_[m->Index()];
+        if (t.Revision == m->TextureRevision())
+            continue;
+        if (t.Id == 0)
+            glGenTextures(1, &t.Id);
+        const QImage& image = m->Texture();  // RGBA8888, rows top first
+        glBindTexture(GL_TEXTURE_2D, t.Id);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, image.constBits());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        t.Revision = m->TextureRevision();
+    }
+}
+
+void SceneRenderer::Render(const Scene* scene, const ViewGeometry& view, QSize devicePixels,
+                           quint32 background) {
+    glViewport(0, 0, devicePixels.width(), devicePixels.height());
+    // The widget is composed with its alpha, so the frame stays opaque whatever the colour.
+    glClearColor(float((background >> 16) & 0xFF) / 255.0f, float((background >> 8) & 0xFF) / 255.0f,
+                 float(background & 0xFF) / 255.0f, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (scene == nullptr)
+        return;
+    if (scene != lastScene_) {
+        lists_.Invalidate();
+        for (PlaneTexture& t : planeTextures_)
+            t.Revision = ~0ull;
+        lastScene_ = scene;
+    }
+    lastChanges_ = lists_.Update(*scene);
+    Upload(lastChanges_, *scene);
+
+    glActiveTexture(GL_TEXTURE0 + MaterialUnit);
+    glBindTexture(GL_TEXTURE_BUFFER, materialTexture_);
+    glActiveTexture(GL_TEXTURE0 + TextUnit);
+    glBindTexture(GL_TEXTURE_BUFFER, textTexture_);
+    glActiveTexture(GL_TEXTURE0 + AtlasUnit);
+    glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+
+    DrawSolids(false, view, devicePixels);
+    DrawPlanes(view);
+    glDepthMask(GL_FALSE);
+    DrawGrid(view);
+    DrawTexts(false, view);
+
+    // The screen layer: window pixels over the whole 3D picture, in creation order.
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    DrawSolids(true, view, devicePixels);
+    glDepthMask(GL_FALSE);
+    DrawTexts(true, view);
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void SceneRenderer::DrawSolids(bool screen, const ViewGeometry& view, QSize devicePixels) {
+    const QMatrix4x4 viewMatrix = screen ? view.ScreenView : view.View;
+    const QMatrix4x4 viewProj = (screen ? view.ScreenProjection : view.Projection) * viewMatrix;
+    const float dpr = float(devicePixels.height()) / float(view.ViewSize.height());
+    solid_->bind();
+    solid_->setUniformValue("u_viewProj", viewProj);
+    solid_->setUniformValue("u_invViewProj", viewProj.inverted());
+    solid_->setUniformValue("u_view", viewMatrix);
+    solid_->setUniformValue("u_viewport", QVector4D(0, 0, float(devicePixels.width()),
+                                                    float(devicePixels.height())));
+    solid_->setUniformValue("u_pixelSize",
+                            (screen ? 1.0f : view.PixelSizeAtUnitDistance) / std::max(dpr, 0.01f));
+    solid_->setUniformValue("u_ortho", screen);
+    solid_->setUniformValue("u_useLayer", screen);
+    solid_->setUniformValue("u_materials", int(MaterialUnit));
+    for (int s = 0; s < SolidShapeCount; ++s) {
+        const auto& list = lists_.Solids(SolidShape(s), screen);
+        if (list.empty())
+            continue;
+        solid_->setUniformValue("u_shape", s);
+        glBindVertexArray(solidVao_[s][screen ? 1 : 0]);
+        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(list.size()));
+    }
+}
+
+void SceneRenderer::DrawPlanes(const ViewGeometry& view) {
+    if (lists_.Planes().empty())
+        return;
+    plane_->bind();
+    plane_->setUniformValue("u_viewProj", view.Projection * view.View);
+    plane_->setUniformValue("u_view", view.View);
+    plane_->setUniformValue("u_materials", int(MaterialUnit));
+    plane_->setUniformValue("u_texture", int(PlaneUnit));
+    glBindVertexArray(planeVao_);
+    for (const PlaneItem& plane : lists_.Planes()) {
+        const Vec3 c0 = plane.Transform.Column(0);
+        const Vec3 c1 = plane.Transform.Column(1);
+        const QVector3D normal = QVector3D::crossProduct({c0.X, c0.Y, c0.Z}, {c1.X, c1.Y, c1.Z});
+        const bool textured = plane.Source && plane.Source->HasTexture() &&
+                              planeTextures_.contains(plane.Source->Index());
+        plane_->setUniformValue("u_model", ToMatrix(plane.Transform));
+        plane_->setUniformValue("u_normal", normal.normalized());
+        plane_->setUniformValue("u_material", plane.MaterialRow);
+        plane_->setUniformValue("u_textured", textured);
+        if (textured) {
+            glActiveTexture(GL_TEXTURE0 + PlaneUnit);
+            glBindTexture(GL_TEXTURE_2D, planeTextures_[plane.Source->Index()].Id);
+        }
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    }
+}
+
+void SceneRenderer::DrawGrid(const ViewGeometry& view) {
+    if (lists_.GridLines().empty())
+        return;
+    line_->bind();
+    line_->setUniformValue("u_viewProj", view.Projection * view.View);
+    glBindVertexArray(lineVao_);
+    glLineWidth(1.0f);
+    glDrawArrays(GL_LINES, 0, GLsizei(lists_.GridLines().size()));
+}
+
+void SceneRenderer::DrawTexts(bool screen, const ViewGeometry& view) {
+    const auto& glyphs = lists_.Glyphs(screen);
+    if (glyphs.empty())
+        return;
+    text_->bind();
+    text_->setUniformValue("u_viewProj", screen ? view.ScreenProjection * view.ScreenView
+                                                : view.Projection * view.View);
+    text_->setUniformValue("u_eye", screen ? QVector4D(0, 0, -1, 0)
+                                           : QVector4D(view.CameraPosition, 1.0f));
+    text_->setUniformValue("u_useLayer", screen);
+    text_->setUniformValue("u_texts", int(TextUnit));
+    text_->setUniformValue("u_atlas", int(AtlasUnit));
+    glBindVertexArray(glyphVao_[screen ? 1 : 0]);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(glyphs.size()));
+}
+
+}  // namespace tk

@@ -1,0 +1,74 @@
+// SceneRenderer.h - draws a Scene with OpenGL 3.3 core; owns every GL resource it uses.
+//
+// Needs a current context for every call. Per frame: the render lists are brought up to
+// date (rebuilding only the kinds that changed), changed buffers are uploaded, and each kind
+// goes out in one instanced draw per pass: 3D (depth tested) first, then the screen layer
+// over it in window pixels.
+#pragma once
+
+#include "RenderLists.h"
+#include "ViewGeometry.h"
+
+#include <QOpenGLExtraFunctions>
+#include <QOpenGLShaderProgram>
+
+#include <QHash>
+
+#include <memory>
+
+namespace tk {
+
+class Scene;
+
+class SceneRenderer : protected QOpenGLExtraFunctions {
+public:
+    SceneRenderer();
+    ~SceneRenderer();  // releases GL resources; the context must be current
+
+    void Initialize();
+    // Draws into the bound framebuffer; `devicePixels` is the framebuffer size.
+    void Render(const Scene* scene, const ViewGeometry& view, QSize devicePixels,
+                quint32 background);
+    // Which lists the last frame rebuilt (RenderLists::Change bits); for tests.
+    unsigned LastChanges() const { return lastChanges_; }
+
+private:
+    struct Program;
+    void Upload(unsigned changes, const Scene& scene);
+    void UploadBuffer(GLuint buffer, const void* data, size_t bytes, size_t& capacity);
+    void UploadPlaneTextures(const Scene& scene);
+    void DrawSolids(bool screen, const ViewGeometry& view, QSize devicePixels);
+    void DrawPlanes(const ViewGeometry& view);
+    void DrawGrid(const ViewGeometry& view);
+    void DrawTexts(bool screen, const ViewGeometry& view);
+    void SetupInstancedVao(GLuint vao, GLuint instances, const int* sizes, int count,
+                           int stride);
+
+    RenderLists lists_;
+    unsigned lastChanges_ = 0;
+    std::unique_ptr<QOpenGLShaderProgram> solid_, text_, line_, plane_;
+    GLuint quad_ = 0;  // corners of the unit quad, shared by the instanced draws
+    GLuint solidVao_[SolidShapeCount][2] = {};
+    GLuint solidBuffer_[SolidShapeCount][2] = {};
+    size_t solidCapacity_[SolidShapeCount][2] = {};
+    GLuint glyphVao_[2] = {};
+    GLuint glyphBuffer_[2] = {};
+    size_t glyphCapacity_[2] = {};
+    GLuint lineVao_ = 0, lineBuffer_ = 0;
+    size_t lineCapacity_ = 0;
+    GLuint planeVao_ = 0;
+    GLuint materialBuffer_ = 0, materialTexture_ = 0;
+    size_t materialCapacity_ = 0;
+    GLuint textBuffer_ = 0, textTexture_ = 0;
+    size_t textCapacity_ = 0;
+    GLuint atlasTexture_ = 0;
+    quint64 atlasRevision_ = ~0ull;
+    struct PlaneTexture {
+        GLuint Id = 0;
+        quint64 Revision = ~0ull;
+    };
+    QHash<int, PlaneTexture> planeTextures_;  // by material index
+    const Scene* lastScene_ = nullptr;
+};
+
+}  // namespace tk

@@ -1,0 +1,61 @@
+// SceneView.h - the widget that draws a Scene with OpenGL.
+//
+// It reads the scene model when it paints and never calls back into the program. It
+// repaints by itself when the scene reports a change (Scene::SetChangeListener); update()
+// also works. Objects of every kind are drawn with one instanced draw per kind and pass,
+// and per-kind buffers are rebuilt only when that kind's revision moved.
+#pragma once
+
+#include "ViewGeometry.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <memory>
+
+namespace tk {
+
+class Scene;
+class SceneSurface;
+
+class SceneView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SceneView(QWidget* parent = nullptr);
+    ~SceneView() override;
+
+    // Not owned; must outlive the view or be replaced first. Null draws only the background.
+    void SetScene(Scene* scene);
+    Scene* GetScene() const { return scene_; }
+
+    // Window rows above this view (a panel strip): the 3D picture is the lower part of the
+    // picture a full-window view would show, and screen-projected objects keep their window
+    // coordinates (view y = window y - offset).
+    void SetWindowOffset(int pixels);
+    int WindowOffset() const { return windowOffset_; }
+
+    void SetBackground(quint32 argb);
+    quint32 Background() const { return background_; }
+
+    ViewGeometry Geometry() const;
+    QPointF ProjectToWindow(const QVector3D& world, bool* inFront = nullptr) const;
+
+    // Renders the current scene and returns the frame (the view's area, device pixels).
+    QImage GrabFrame();
+    // Frames drawn so far, and the GL renderer's name once the context exists.
+    int FrameCount() const;
+    QString RendererName() const;
+
+signals:
+    void FrameSwapped();
+
+private:
+    friend class SceneSurface;
+    Scene* scene_ = nullptr;
+    int windowOffset_ = 0;
+    quint32 background_ = 0xFF000000;
+    SceneSurface* surface_ = nullptr;  // child widget, owned by Qt
+};
+
+}  // namespace tk

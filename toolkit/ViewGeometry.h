@@ -1,0 +1,45 @@
+// ViewGeometry.h - how the scene maps to the view: camera, perspective and screen layer.
+//
+// Pure math on the scene model, shared by the renderer and by code that needs to know where
+// a point lands in the window (tests, hit checks) without any GL.
+#pragma once
+
+#include <QMatrix4x4>
+#include <QPointF>
+#include <QSize>
+#include <QVector3D>
+
+namespace tk {
+
+class Scene;
+
+struct ViewGeometry {
+    static constexpr float NearPlane = 0.25f;
+    static constexpr float FarPlane = 1000.0f;
+
+    // 3D pass: world -> GL eye space (looking along -z) -> clip space of the view area.
+    QMatrix4x4 View;
+    QMatrix4x4 Projection;
+    // Screen pass: window pixels (x right, y down, z into the screen) -> clip space.
+    QMatrix4x4 ScreenView;
+    QMatrix4x4 ScreenProjection;
+    QVector3D CameraPosition;
+    // Size of one pixel, in scene units, at eye distance 1.
+    float PixelSizeAtUnitDistance = 0.0f;
+    QSize ViewSize;        // the GL view, logical pixels
+    int WindowOffset = 0;  // window rows above the view
+
+    // Window pixel (y from the top of the window, view rows start at WindowOffset) where a
+    // world point lands; `inFront` tells whether it is in front of the camera.
+    QPointF ProjectToWindow(const QVector3D& world, bool* inFront = nullptr) const;
+};
+
+// The camera is the scene's active camera, else its first camera in creation order, else a
+// camera at the origin looking along +z. A camera looks along its local +z with local -y up
+// and local +x to the right; with a live Target it turns to look at the target, keeping its
+// own up direction as far as possible. `windowOffset` rows of a full window
+// (viewSize.height() + windowOffset high) are covered, so the view shows exactly the lower
+// part of what a full-window view would show: an off-centre frustum.
+ViewGeometry ComputeViewGeometry(const Scene& scene, QSize viewSize, int windowOffset);
+
+}  // namespace tk

@@ -1,0 +1,85 @@
+#include "SceneJson.h"
+
+#include "GalaxyViewer.h"
+
+namespace orvanta {
+
+namespace {
+
+void WritePoint(JsonWriter& json, const QString& key, float x, float y, float z) {
+    json.Key(key);
+    json.BeginArray();
+    json.Number(x);
+    json.Number(y);
+    json.Number(z);
+    json.EndArray();
+}
+
+void WriteObject(const tk::ObjectData& o, JsonWriter& json) {
+    json.BeginObject();
+    json.Field(QStringLiteral("Name"), o.Name);
+    json.Field(QStringLiteral("Kind"), tk::KindName(o.Kind));
+    WritePoint(json, QStringLiteral("Position"), o.Position.X, o.Position.Y, o.Position.Z);
+    WritePoint(json, QStringLiteral("RotationAngle"), o.RotationAngle.X, o.RotationAngle.Y,
+               o.RotationAngle.Z);
+    WritePoint(json, QStringLiteral("Scale"), o.Scale.X, o.Scale.Y, o.Scale.Z);
+    WritePoint(json, QStringLiteral("Size"), o.Width, o.Height, o.Depth);
+    json.Field(QStringLiteral("Visible"), o.Visible);
+    json.Field(QStringLiteral("Projection"), tk::ProjectionName(o.Projection));
+    json.Key(QStringLiteral("Material"));
+    if (o.MaterialSource)
+        json.String(o.MaterialSource->Name());
+    else
+        json.Null();
+    if (o.Kind == tk::ObjectKind::Text3D) {
+        json.Field(QStringLiteral("Text"), o.Text.Text);
+        json.Field(QStringLiteral("FontSize"), o.Text.FontSize);
+        json.Field(QStringLiteral("Bold"), o.Text.Bold);
+        json.Field(QStringLiteral("WrapMode"), tk::WrapModeName(o.Text.Wrap));
+    }
+    json.EndObject();
+}
+
+void WriteControls(const PanelState& panel, JsonWriter& json) {
+    json.Key(QStringLiteral("Controls"));
+    json.BeginObject();
+    for (const auto& [name, text] : panel.Texts)
+        json.Field(name, text);
+    const std::pair<const char*, const TrackBarState*> bars[] = {
+        {"TBPositionZ", &panel.TBPositionZ},
+        {"TBRaiseLowerGridAlongZ", &panel.TBRaiseLowerGridAlongZ},
+        {"TBRotX", &panel.TBRotX},
+        {"TBRotY", &panel.TBRotY},
+        {"TBRotZ", &panel.TBRotZ}};
+    for (const auto& [name, bar] : bars)
+        json.Field(QString::fromLatin1(name), bar->Value());
+    json.EndObject();
+}
+
+void WriteFlags(const GalaxyViewer& viewer, JsonWriter& json) {
+    json.Key(QStringLiteral("Flags"));
+    json.BeginObject();
+    json.Field(QStringLiteral("LinesOn"), viewer.LinesOn);
+    json.Field(QStringLiteral("LabelsOn"), viewer.LabelsOn);
+    json.Field(QStringLiteral("LegendOn"), viewer.LegendOn);
+    json.Field(QStringLiteral("MapPresent"), viewer.Set->Map.MapPresent);
+    json.Field(QStringLiteral("CurrentSphereStep"), unsigned{viewer.CurrentSphereStep});
+    json.Field(QStringLiteral("CurrentLineStep"), unsigned{viewer.CurrentLineStep});
+    json.Field(QStringLiteral("CurrentLabelStep"), unsigned{viewer.CurrentLabelStep});
+    json.Field(QStringLiteral("GalaxyCount"), viewer.GalaxyCount);
+    json.Field(QStringLiteral("LegendCount"), viewer.LegendCount);
+    json.EndObject();
+}
+
+}  // namespace
+
+void WriteSceneMembers(const GalaxyViewer& viewer, JsonWriter& json) {
+    json.Key(QStringLiteral("Objects"));
+    json.BeginArray();
+    viewer.Scene.ForEach([&json](tk::ObjectId, const tk::ObjectData& data) { WriteObject(data, json); });
+    json.EndArray();
+    WriteControls(viewer.Panel, json);
+    WriteFlags(viewer, json);
+}
+
+}  // namespace orvanta
