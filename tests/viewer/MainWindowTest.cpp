@@ -194,6 +194,63 @@ TEST_F(MainWindow, FramesShowTheSphereGridAndLegend) {
     EXPECT_LT(corner.red() + corner.green() + corner.blue(), 30);
 }
 
+// Red and blue in a 5 x 5 neighbourhood of a window point of the grabbed frame.
+QColor BrightestAround(const QImage& frame, QPointF window, int offset) {
+    QColor best(0, 0, 0);
+    for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) {
+            const QPoint p(qRound(window.x()) + dx, qRound(window.y()) - offset + dy);
+            if (!frame.rect().contains(p))
+                continue;
+            const QColor c(frame.pixel(p));
+            if (c.red() + c.green() + c.blue() > best.red() + best.green() + best.blue())
+                best = c;
+        }
+    }
+    return best;
+}
+
+TEST_F(MainWindow, DropLinesShowByPolicyAndTheMapLiesUnderTheGrid) {
+    // Two galaxies 8.66 Mly above a third at the origin: scene x = +20 and -20, z = 34.6.
+    SetFileBuilder lines;
+    lines.header[12] = "8";  // thick lines
+    lines.header[19] = "map";
+    lines.Record("Low", "0", "0", "0", "Red", "never", "never")
+        .Record("Shown", "0", "60", "10", "Red", "always", "never")
+        .Record("Hidden", "12", "60", "10", "Red", "never", "never");
+    WriteFile(dir, "Lines.txt", lines.Bytes());
+    // A green picture far larger than the grid, the Sun in its middle.
+    QImage picture(64, 64, QImage::Format_ARGB32);
+    picture.fill(0xFF00C000);
+    ASSERT_TRUE(picture.save(dir.filePath("green.png")));
+    const QStringList description = {"map", "", "", "", ValueLine("File", "green.png"),
+                                     ValueLine("Unit", "Mly"), ValueLine("System", "Equatorial"),
+                                     ValueLine("N", "64"), ValueLine("Scale", "1"),
+                                     ValueLine("T", "32"), ValueLine("L", "32")};
+    WriteFile(dir, "map.txt", description.join("\r\n").toUtf8());
+    WriteFile(dir, "Orvanta List.txt", "Lines\r\n");
+    Start();
+    ASSERT_EQ(form->Viewer().GalaxyCount, 3);
+    tk::SceneView* view = form->View();
+
+    QImage frame = view->GrabFrame();
+    const QColor shown = BrightestAround(frame, view->ProjectToWindow({20, 0, 17.3f}), view->WindowOffset());
+    const QColor hidden = BrightestAround(frame, view->ProjectToWindow({-20, 0, 17.3f}), view->WindowOffset());
+    EXPECT_GT(shown.red(), 80) << shown.name().toStdString();
+    EXPECT_LT(hidden.red(), 40) << hidden.name().toStdString();
+
+    // From above, the middle of a grid square shows the map's green.
+    form->TBRotX->SetValue(180);
+    frame = view->GrabFrame();
+    const QColor map = BrightestAround(frame, view->ProjectToWindow({12.5f, -12.5f, 0}), view->WindowOffset());
+    EXPECT_GT(map.green(), 100) << map.name().toStdString();
+    EXPECT_LT(map.red(), 80) << map.name().toStdString();
+    QTest::mouseClick(form->BnBitmapOnOff, Qt::LeftButton);
+    frame = view->GrabFrame();
+    const QColor hiddenMap = BrightestAround(frame, view->ProjectToWindow({12.5f, -12.5f, 0}), view->WindowOffset());
+    EXPECT_LT(hiddenMap.green(), 60) << hiddenMap.name().toStdString();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
