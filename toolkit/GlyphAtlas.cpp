@@ -10,7 +10,10 @@ namespace tk {
 
 namespace {
 
-constexpr int kPadding = 3;  // keeps neighbours out of the filtered and shrunk samples
+// A quad covers the glyph's ink plus a margin for its antialiased edge; cells stand a gap
+// apart so that the shrunk (mipmapped) samples near a quad's edge never reach a neighbour.
+constexpr int kMargin = 1;
+constexpr int kGap = 8;
 
 }  // namespace
 
@@ -50,11 +53,11 @@ const GlyphAtlas::Glyph& GlyphAtlas::GlyphFor(int fontKey, char32_t codePoint) {
     glyph.Advance = float(metrics.horizontalAdvance(text));
     const QRectF ink = metrics.boundingRect(text);
     if (!ink.isEmpty()) {
-        const QSize size(int(std::ceil(ink.width())) + 2 * kPadding,
-                         int(std::ceil(ink.height())) + 2 * kPadding);
+        const QSize size(int(std::ceil(ink.width())) + 2 * kMargin,
+                         int(std::ceil(ink.height())) + 2 * kMargin);
         glyph.Cell = Allocate(size);
         if (!glyph.Cell.isEmpty()) {
-            glyph.Rect = QRectF(ink.left() - kPadding, ink.top() - kPadding, size.width(),
+            glyph.Rect = QRectF(ink.left() - kMargin, ink.top() - kMargin, size.width(),
                                 size.height());
             QPainter painter(&image_);
             painter.setFont(font);
@@ -70,19 +73,20 @@ const GlyphAtlas::Glyph& GlyphAtlas::GlyphFor(int fontKey, char32_t codePoint) {
 
 // Shelf packing: glyphs fill rows left to right; a new row starts below the tallest glyph.
 QRect GlyphAtlas::Allocate(QSize size) {
-    if (size.width() > Width)
+    const QSize spaced = size + QSize(kGap, kGap);
+    if (spaced.width() > Width)
         return QRect();
-    if (shelfX_ + size.width() > Width) {
+    if (shelfX_ + spaced.width() > Width) {
         shelfY_ += shelfHeight_;
         shelfX_ = 0;
         shelfHeight_ = 0;
     }
-    while (shelfY_ + size.height() > image_.height())
+    while (shelfY_ + spaced.height() > image_.height())
         if (!Grow())
             return QRect();
-    const QRect cell(QPoint(shelfX_, shelfY_), size);
-    shelfX_ += size.width();
-    shelfHeight_ = std::max(shelfHeight_, size.height());
+    const QRect cell(QPoint(shelfX_ + kGap / 2, shelfY_ + kGap / 2), size);
+    shelfX_ += spaced.width();
+    shelfHeight_ = std::max(shelfHeight_, spaced.height());
     return cell;
 }
 
