@@ -10,10 +10,7 @@ namespace tk {
 
 namespace {
 
-// A quad covers the glyph's ink plus a margin for its antialiased edge; cells stand a gap
-// apart so that the shrunk (mipmapped) samples near a quad's edge never reach a neighbour.
-constexpr int kMargin = 1;
-constexpr int kGap = 8;
+constexpr int kPadding = 3;  // keeps neighbours out of the filtered and shrunk samples
 
 }  // namespace
 
@@ -53,11 +50,11 @@ const GlyphAtlas::Glyph& GlyphAtlas::GlyphFor(int fontKey, char32_t codePoint) {
     glyph.Advance = float(metrics.horizontalAdvance(text));
     const QRectF ink = metrics.boundingRect(text);
     if (!ink.isEmpty()) {
-        const QSize size(int(std::ceil(ink.width())) + 2 * kMargin,
-                         int(std::ceil(ink.height())) + 2 * kMargin);
+        const QSize size(int(std::ceil(ink.width())) + 2 * kPadding,
+                         int(std::ceil(ink.height())) + 2 * kPadding);
         glyph.Cell = Allocate(size);
         if (!glyph.Cell.isEmpty()) {
-            glyph.Rect = QRectF(ink.left() - kMargin, ink.top() - kMargin, size.width(),
+            glyph.Rect = QRectF(ink.left() - kPadding, ink.top() - kPadding, size.width(),
                                 size.height());
             QPainter painter(&image_);
             painter.setFont(font);
@@ -73,20 +70,19 @@ const GlyphAtlas::Glyph& GlyphAtlas::GlyphFor(int fontKey, char32_t codePoint) {
 
 // Shelf packing: glyphs fill rows left to right; a new row starts below the tallest glyph.
 QRect GlyphAtlas::Allocate(QSize size) {
-    const QSize spaced = size + QSize(kGap, kGap);
-    if (spaced.width() > Width)
+    if (size.width() > Width)
         return QRect();
-    if (shelfX_ + spaced.width() > Width) {
+    if (shelfX_ + size.width() > Width) {
         shelfY_ += shelfHeight_;
         shelfX_ = 0;
         shelfHeight_ = 0;
     }
-    while (shelfY_ + spaced.height() > image_.height())
+    while (shelfY_ + size.height() > image_.height())
         if (!Grow())
             return QRect();
-    const QRect cell(QPoint(shelfX_ + kGap / 2, shelfY_ + kGap / 2), size);
-    shelfX_ += spaced.width();
-    shelfHeight_ = std::max(shelfHeight_, spaced.height());
+    const QRect cell(QPoint(shelfX_, shelfY_), size);
+    shelfX_ += size.width();
+    shelfHeight_ = std::max(shelfHeight_, size.height());
     return cell;
 }
 

@@ -54,21 +54,6 @@ private:
     Affine rotation_;
 };
 
-// Whether the unit cube under `a` (x, y in window pixels) lies wholly outside `area`. An
-// empty area culls nothing.
-bool OutsideArea(const Affine& a, const QRectF& area) {
-    if (area.isEmpty())
-        return false;
-    const Vec3 c = a.Apply({0, 0, 0});
-    float ex = 0, ey = 0;
-    for (int k = 0; k < 3; ++k) {
-        ex += std::abs(a.M[0][k]) / 2;
-        ey += std::abs(a.M[1][k]) / 2;
-    }
-    return c.X + ex < area.left() || c.X - ex > area.right() || c.Y + ey < area.top() ||
-           c.Y - ey > area.bottom();
-}
-
 bool Drawn(const Scene& scene, const ObjectData& data) {
     return data.Parent.IsNull() ? data.Visible : EffectivelyVisible(scene, data);
 }
@@ -107,12 +92,9 @@ void StoreRows(const Affine& a, float (*rows)[4]) {
 
 }  // namespace
 
-unsigned RenderLists::Update(const Scene& scene, const QRectF& screenArea) {
+unsigned RenderLists::Update(const Scene& scene) {
     unsigned changes = 0;
-    const bool areaMoved = screenArea != screenArea_;
-    screenArea_ = screenArea;
-    const bool screenOrderMoved =
-        !valid_ || areaMoved || scene.ScreenOrderRevision() != screenOrderRevision_;
+    const bool screenOrderMoved = !valid_ || scene.ScreenOrderRevision() != screenOrderRevision_;
     auto moved = [&](ObjectKind kind) {
         return !valid_ || scene.Revision(kind) != revisions_[size_t(kind)];
     };
@@ -192,11 +174,8 @@ void RenderLists::BuildSolids(const Scene& scene, SolidShape shape) {
         const Affine shapeTransform = shape == SolidShape::Cylinder
                                           ? CylinderShape(d)
                                           : Affine::Scaling(d.Width, d.Height, d.Depth);
-        const Affine placed = cache.World(scene, d) * shapeTransform;
-        if (screen && OutsideArea(placed, screenArea_))
-            return;
         SolidInstance instance{};
-        StoreRows(placed, instance.Row);
+        StoreRows(cache.World(scene, d) * shapeTransform, instance.Row);
         instance.Material = float(MaterialRow(d.MaterialSource));
         instance.Layer = screen ? ScreenLayer(rank) : 0.0f;
         lists[screen ? 1 : 0].push_back(instance);
@@ -314,14 +293,7 @@ void RenderLists::BuildTextTransforms(const Scene& scene) {
         t.Normal[0] = -sign * (c0.Y * c1.Z - c0.Z * c1.Y);
         t.Normal[1] = -sign * (c0.Z * c1.X - c0.X * c1.Z);
         t.Normal[2] = -sign * (c0.X * c1.Y - c0.Y * c1.X);
-        const bool screen = d.Projection == Projection::Screen;
-        t.Layer = screen ? ScreenLayer(rankOfText[i]) : 0.0f;
-        // The box is the unit square scaled by the natural size; a zero normal culls it.
-        const Affine box = full * Affine::Scaling(texts_[i].Block.NaturalWidth,
-                                                  texts_[i].Block.NaturalHeight, 0) *
-                           Affine::Translation(0.5f, 0.5f, 0);
-        if (screen && OutsideArea(box, screenArea_))
-            t.Normal[0] = t.Normal[1] = t.Normal[2] = 0;
+        t.Layer = d.Projection == Projection::Screen ? ScreenLayer(rankOfText[i]) : 0.0f;
         ToRgba(d.MaterialSource ? d.MaterialSource->Diffuse() : 0xFFFFFFFF, t.Color);
     }
 }

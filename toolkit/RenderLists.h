@@ -11,8 +11,6 @@
 #include "ObjectId.h"
 #include "TextLayout.h"
 
-#include <QRectF>
-
 #include <array>
 #include <vector>
 
@@ -73,9 +71,7 @@ public:
     static unsigned SolidBit(SolidShape shape) { return SolidsChanged << int(shape); }
 
     // Brings the lists up to date; returns the Change bits of the lists it rebuilt.
-    // `screenArea` is the part of the window (in window pixels) the view shows: screen
-    // objects wholly outside it are left out.
-    unsigned Update(const Scene& scene, const QRectF& screenArea = QRectF());
+    unsigned Update(const Scene& scene);
     void Invalidate() { valid_ = false; }
 
     const std::vector<SolidInstance>& Solids(SolidShape shape, bool screen) const {
@@ -108,7 +104,6 @@ private:
     quint64 materialRevision_ = 0;
     quint64 screenOrderRevision_ = 0;
     int atlasHeight_ = 0;
-    QRectF screenArea_;
 
     GlyphAtlas atlas_;
     std::array<std::array<std::vector<SolidInstance>, 2>, SolidShapeCount> solids_;

@@ -5,8 +5,6 @@
 #include "ShaderSources.h"
 
 #include <stdexcept>
-#include <QElapsedTimer>
-#include <cstdio>
 
 namespace tk {
 
@@ -14,8 +12,8 @@ namespace {
 
 enum TextureUnit { MaterialUnit = 0, TextUnit = 1, AtlasUnit = 2, PlaneUnit = 3 };
 
-std::unique_ptr<QOpenGLShaderProgram> BuildProgram(const QByteArray& vertex,
-                                                   const QByteArray& fragment, const char* name) {
+std::unique_ptr<QOpenGLShaderProgram> BuildProgram(const char* vertex, const char* fragment,
+                                                   const char* name) {
     auto program = std::make_unique<QOpenGLShaderProgram>();
     if (!program->addShaderFromSourceCode(QOpenGLShader::Vertex, vertex) ||
         !program->addShaderFromSourceCode(QOpenGLShader::Fragment, fragment) ||
@@ -58,15 +56,7 @@ SceneRenderer::~SceneRenderer() {
 
 void SceneRenderer::Initialize() {
     initializeOpenGLFunctions();
-    for (int shape = 0; shape < SolidShapeCount; ++shape) {
-        const QByteArray header =
-            "#version 330 core\n#define SHAPE " + QByteArray::number(shape) + "\n";
-        solid_[shape] = BuildProgram(header + shaders::BarGeometry + shaders::SolidVertex,
-                                     header + shaders::SolidFragment, "shape");
-    }
-    bar_ = BuildProgram(QByteArray("#version 330 core\n") + shaders::BarGeometry +
-                            shaders::BarVertex,
-                        shaders::BarFragment, "bar");
+    solid_ = BuildProgram(shaders::SolidVertex, shaders::SolidFragment, "shape");
     text_ = BuildProgram(shaders::TextVertex, shaders::TextFragment, "text");
     line_ = BuildProgram(shaders::LineVertex, shaders::LineFragment, "line");
     plane_ = BuildProgram(shaders::PlaneVertex, shaders::PlaneFragment, "plane");
@@ -124,7 +114,7 @@ void SceneRenderer::Initialize() {
         glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, buffer);
     }
     glBindTexture(GL_TEXTURE_2D, atlasTexture_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -243,13 +233,8 @@ void SceneRenderer::Render(const Scene* scene, const ViewGeometry& view, QSize d
             t.Revision = ~0ull;
         lastScene_ = scene;
     }
-    QElapsedTimer prof; prof.start();
-    const QRectF visibleWindow(0, view.WindowOffset, view.ViewSize.width(), view.ViewSize.height());
-    lastChanges_ = lists_.Update(*scene, visibleWindow);
-    qint64 tUpdate = prof.nsecsElapsed();
+    lastChanges_ = lists_.Update(*scene);
     Upload(lastChanges_, *scene);
-    glFinish();
-    qint64 tUpload = prof.nsecsElapsed();
 
     glActiveTexture(GL_TEXTURE0 + MaterialUnit);
     glBindTexture(GL_TEXTURE_BUFFER, materialTexture_);
@@ -264,28 +249,19 @@ void SceneRenderer::Render(const Scene* scene, const ViewGeometry& view, QSize d
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
 
-    auto lap = [&](const char* what) { glFinish(); if (qEnvironmentVariableIsSet("TK_PROFILE")) fprintf(stderr, "  %s %.1f\n", what, prof.nsecsElapsed()/1e6); };
-    lap("start");
     DrawSolids(false, view, devicePixels);
-    lap("solids");
     DrawPlanes(view);
     glDepthMask(GL_FALSE);
     DrawGrid(view);
-    lap("grid");
     DrawTexts(false, view);
-    lap("texts");
 
     // The screen layer: window pixels over the whole 3D picture, in creation order.
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     DrawSolids(true, view, devicePixels);
-    lap("screen solids");
     glDepthMask(GL_FALSE);
     DrawTexts(true, view);
-    lap("screen texts");
 
-    glFinish();
-    if (qEnvironmentVariableIsSet("TK_PROFILE")) fprintf(stderr, "update %.1f upload %.1f draw %.1f changes %x\n", tUpdate/1e6, (tUpload-tUpdate)/1e6, (prof.nsecsElapsed()-tUpload)/1e6, lastChanges_);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
@@ -293,38 +269,27 @@ void SceneRenderer::Render(const Scene* scene, const ViewGeometry& view, QSize d
     glActiveTexture(GL_TEXTURE0);
 }
 
-void SceneRenderer::SetViewUniforms(QOpenGLShaderProgram& program, bool screen,
-                                    const ViewGeometry& view, QSize devicePixels) {
-    const QMatrix4x4 viewMatrix = screen ? view.ScreenView : view.View;
-    const QMatrix4x4 projection = screen ? view.ScreenProjection : view.Projection;
-    const QMatrix4x4 viewProj = projection * viewMatrix;
-    const float dpr = float(devicePixels.height()) / float(view.ViewSize.height());
-    program.bind();
-    program.setUniformValue("u_viewProj", viewProj);
-    program.setUniformValue("u_invViewProj", viewProj.inverted());
-    program.setUniformValue("u_view", viewMatrix);
-    program.setUniformValue("u_proj", projection);
-    program.setUniformValue("u_invProj", projection.inverted());
-    program.setUniformValue("u_pixelSize",
-                            (screen ? 1.0f : view.PixelSizeAtUnitDistance) / std::max(dpr, 0.01f));
-    program.setUniformValue("u_viewportPx", QVector2D(devicePixels.width(), devicePixels.height()));
-    program.setUniformValue("u_ortho", screen);
-    program.setUniformValue("u_useLayer", screen);
-    program.setUniformValue("u_materials", int(MaterialUnit));
-}
-
 void SceneRenderer::DrawSolids(bool screen, const ViewGeometry& view, QSize devicePixels) {
+    const QMatrix4x4 viewMatrix = screen ? view.ScreenView : view.View;
+    const QMatrix4x4 viewProj = (screen ? view.ScreenProjection : view.Projection) * viewMatrix;
+    const float dpr = float(devicePixels.height()) / float(view.ViewSize.height());
+    solid_->bind();
+    solid_->setUniformValue("u_viewProj", viewProj);
+    solid_->setUniformValue("u_invViewProj", viewProj.inverted());
+    solid_->setUniformValue("u_view", viewMatrix);
+    solid_->setUniformValue("u_viewport", QVector4D(0, 0, float(devicePixels.width()),
+                                                    float(devicePixels.height())));
+    solid_->setUniformValue("u_pixelSize",
+                            (screen ? 1.0f : view.PixelSizeAtUnitDistance) / std::max(dpr, 0.01f));
+    solid_->setUniformValue("u_ortho", screen);
+    solid_->setUniformValue("u_useLayer", screen);
+    solid_->setUniformValue("u_materials", int(MaterialUnit));
     for (int s = 0; s < SolidShapeCount; ++s) {
         const auto& list = lists_.Solids(SolidShape(s), screen);
         if (list.empty())
             continue;
+        solid_->setUniformValue("u_shape", s);
         glBindVertexArray(solidVao_[s][screen ? 1 : 0]);
-        // Every cylinder goes to both programs; each draws the ones that are its to draw.
-        if (SolidShape(s) == SolidShape::Cylinder) {
-            SetViewUniforms(*bar_, screen, view, devicePixels);
-            glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(list.size()));
-        }
-        SetViewUniforms(*solid_[s], screen, view, devicePixels);
         glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(list.size()));
     }
 }

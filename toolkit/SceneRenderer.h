@@ -38,8 +38,6 @@ private:
     void UploadBuffer(GLuint buffer, const void* data, size_t bytes, size_t& capacity);
     void UploadPlaneTextures(const Scene& scene);
     void DrawSolids(bool screen, const ViewGeometry& view, QSize devicePixels);
-    void SetViewUniforms(QOpenGLShaderProgram& program, bool screen, const ViewGeometry& view,
-                         QSize devicePixels);
     void DrawPlanes(const ViewGeometry& view);
     void DrawGrid(const ViewGeometry& view);
     void DrawTexts(bool screen, const ViewGeometry& view);
@@ -48,7 +46,7 @@ private:
 
     RenderLists lists_;
     unsigned lastChanges_ = 0;
-    std::unique_ptr<QOpenGLShaderProgram> solid_[SolidShapeCount], bar_, text_, line_, plane_;
+    std::unique_ptr<QOpenGLShaderProgram> solid_, text_, line_, plane_;
     GLuint quad_ = 0;  // corners of the unit quad, shared by the instanced draws
     GLuint solidVao_[SolidShapeCount][2] = {};
     GLuint solidBuffer_[SolidShapeCount][2] = {};

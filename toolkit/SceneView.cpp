@@ -2,24 +2,16 @@
 
 #include "Scene.h"
 #include "SceneSurface.h"
-#include "SceneWindow.h"
 
 #include <QVBoxLayout>
 
 namespace tk {
 
-SceneView::SceneView(QWidget* parent, Surface surface) : QWidget(parent) {
+SceneView::SceneView(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    if (surface == Surface::Window) {
-        window_ = new SceneWindow(this);
-        container_ = QWidget::createWindowContainer(window_, this);
-        container_->setFocusPolicy(Qt::NoFocus);
-        layout->addWidget(container_);
-    } else {
-        surface_ = new SceneSurface(this);
-        layout->addWidget(surface_);
-    }
+    surface_ = new SceneSurface(this);
+    layout->addWidget(surface_);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -28,15 +20,6 @@ SceneView::~SceneView() {
         scene_->SetChangeListener(nullptr);
 }
 
-void SceneView::RequestFrame() {
-    if (window_)
-        window_->update();
-    else
-        surface_->update();
-}
-
-QSize SceneView::SurfaceSize() const { return window_ ? window_->size() : surface_->size(); }
-
 void SceneView::SetScene(Scene* scene) {
     if (scene_ == scene)
         return;
@@ -44,45 +27,39 @@ void SceneView::SetScene(Scene* scene) {
         scene_->SetChangeListener(nullptr);
     scene_ = scene;
     if (scene_) {
-        scene_->SetChangeListener([this] { RequestFrame(); });
+        scene_->SetChangeListener([this] { surface_->update(); });
         scene_->AcknowledgeChanges();
     }
-    RequestFrame();
+    surface_->update();
 }
 
 void SceneView::SetWindowOffset(int pixels) {
     if (windowOffset_ == pixels)
         return;
     windowOffset_ = std::max(pixels, 0);
-    RequestFrame();
+    surface_->update();
 }
 
 void SceneView::SetBackground(quint32 argb) {
     if (background_ == argb)
         return;
     background_ = argb;
-    RequestFrame();
+    surface_->update();
 }
 
 ViewGeometry SceneView::Geometry() const {
     static const Scene empty;
-    return ComputeViewGeometry(scene_ ? *scene_ : empty, SurfaceSize(), windowOffset_);
+    return ComputeViewGeometry(scene_ ? *scene_ : empty, surface_->size(), windowOffset_);
 }
 
 QPointF SceneView::ProjectToWindow(const QVector3D& world, bool* inFront) const {
     return Geometry().ProjectToWindow(world, inFront);
 }
 
-QImage SceneView::GrabFrame() {
-    return window_ ? window_->grabFramebuffer() : surface_->grabFramebuffer();
-}
+QImage SceneView::GrabFrame() { return surface_->grabFramebuffer(); }
 
-int SceneView::FrameCount() const {
-    return window_ ? window_->FrameCount() : surface_->FrameCount();
-}
+int SceneView::FrameCount() const { return surface_->FrameCount(); }
 
-QString SceneView::RendererName() const {
-    return window_ ? window_->RendererName() : surface_->RendererName();
-}
+QString SceneView::RendererName() const { return surface_->RendererName(); }
 
 }  // namespace tk
