@@ -20,19 +20,34 @@ QString Value(const char* caption, const QString& value) {
 // shipped sample is.
 QString WriteFullSet(const QTemporaryDir& dir) {
     QStringList lines = {"Synthetic set", "for the read benchmark", "", ""};
-    const char* header[] = {"Synthetic galaxies", "kpc", "Equatorial", "Supergalactic", "Mly",
-                            "Blue", "0", "0", "0", "true", "true", "false", "Default",
-                            "Default", "none"};
+    const char* header[] = {"Synthetic galaxies",
+                            "kpc",
+                            "Equatorial",
+                            "Supergalactic",
+                            "Mly",
+                            "Blue",
+                            "0",
+                            "0",
+                            "0",
+                            "true",
+                            "true",
+                            "false",
+                            "Default",
+                            "Default",
+                            "none"};
     for (const char* value : header)
         lines << Value("Header", QString::fromLatin1(value));
-    lines << "" << "" << "No legend";
+    lines << ""
+          << ""
+          << "No legend";
     for (int i = 0; i < orvanta::MaxGalaxies; ++i) {
         lines << "-----" << Value("Name", QStringLiteral("NGC %1").arg(i))
               << Value("RA", QString::number((i * 7919 % 24000) / 1000.0, 'f', 6))
               << Value("Dec", QString::number((i * 104729 % 180000) / 1000.0 - 90, 'f', 6))
               << Value("Distance", QString::number(500 + i * 37 % 90000))
               << Value("Colour", "Yellow") << Value("Line", "follow") << Value("Label", "follow")
-              << "Spiral galaxy" << "";
+              << "Spiral galaxy"
+              << "";
     }
     const QString path = dir.filePath("full.txt");
     QFile file(path);
@@ -87,6 +102,6 @@ void BM_ComputePositions(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputePositions)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

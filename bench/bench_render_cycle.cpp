@@ -44,19 +44,22 @@ QString Value(const char* caption, const QString& value) {
 // A set of 5800 galaxies with 10-character labels, all lines and labels shown.
 void WriteSyntheticSet(const QString& path) {
     QStringList lines = {"Synthetic set", "", "", ""};
-    const char* header[] = {"Synthetic 5800", "kpc", "Equatorial", "Supergalactic", "Mly",
-                            "Blue", "0", "0", "0", "true", "true", "true", "Default", "Default",
-                            "none"};
+    const char* header[] = {
+        "Synthetic 5800", "kpc",  "Equatorial", "Supergalactic", "Mly",     "Blue", "0", "0", "0",
+        "true",           "true", "true",       "Default",       "Default", "none"};
     for (const char* value : header)
         lines << Value("Header", QString::fromLatin1(value));
-    lines << "" << "" << "No legend";
+    lines << ""
+          << ""
+          << "No legend";
     for (int i = 0; i < orvanta::MaxGalaxies; ++i) {
         lines << "-----" << Value("Name", QStringLiteral("NGC %1").arg(i, 6, 10, QLatin1Char('0')))
               << Value("RA", QString::number((i * 7919 % 24000) / 1000.0, 'f', 6))
               << Value("Dec", QString::number((i * 104729 % 180000) / 1000.0 - 90, 'f', 6))
               << Value("Distance", QString::number(500 + i * 37 % 90000))
               << Value("Colour", i % 2 ? "Yellow" : "GreenBlue") << Value("Line", "follow")
-              << Value("Label", "follow") << "" << "";
+              << Value("Label", "follow") << ""
+              << "";
     }
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
@@ -102,7 +105,7 @@ void Measure(const QString& folder, const QString& setName) {
                 qPrintable(setName), rss[0], rss[9], rss[19]);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -12,13 +12,13 @@
 namespace orvanta {
 
 class CatalogueError : public std::runtime_error {
-public:
+  public:
     explicit CatalogueError(const QString& message)
         : std::runtime_error(message.toStdString()), message_(message) {}
     const QString& message() const { return message_; }
 
-private:
+  private:
     QString message_;
 };
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -12,6 +12,10 @@ namespace orvanta {
 // Code of the unit named exactly (case-sensitive, untrimmed); NoDistanceUnit otherwise.
 DistanceUnit DistanceUnitFromName(const QString& name);
 
+// Like DistanceUnitFromName, but raises "'%s' is not a valid distance unit" for a text
+// that names no unit.
+DistanceUnit RequireDistanceUnit(const QString& name);
+
 // Writes the unit's name into destination; a code outside 0..8 leaves it untouched.
 void DistanceUnitName(DistanceUnit code, QString& destination);
 
@@ -19,4 +23,4 @@ void DistanceUnitName(DistanceUnit code, QString& destination);
 // as "pc" in its step.
 void ConvertDistance(double value, DistanceUnit from, DistanceUnit to, double& result);
 
-}  // namespace orvanta
+} // namespace orvanta

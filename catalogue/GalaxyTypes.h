@@ -74,9 +74,9 @@ struct SceneFit {
 // preparation, released by the viewer's release step.
 struct MapState {
     bool MapPresent = false;
-    QString MapDescriptionPath;  // "none" when the set names no map
-    QString MapFolder;           // folder of the map files, with its trailing separator
-    QImage MapImage;             // null when there is no prepared image
+    QString MapDescriptionPath; // "none" when the set names no map
+    QString MapFolder;          // folder of the map files, with its trailing separator
+    QImage MapImage;            // null when there is no prepared image
     // Where MapImage sits in the picture: pixel (i, j) of MapImage shows pixel
     // (PictureLeft + i, PictureTop + j) of the picture named by the description.
     int PictureLeft = 0;
@@ -119,8 +119,8 @@ struct GalaxySet {
     std::array<double, MaxGalaxies> Distance{};
 
     // Filled by the position pipeline and the scene fitting.
-    std::array<Vec3d, MaxGalaxies> RawPositions{};    // display unit, before fitting
-    std::array<Vec3d, MaxGalaxies> ScenePositions{};  // scene units
+    std::array<Vec3d, MaxGalaxies> RawPositions{};   // display unit, before fitting
+    std::array<Vec3d, MaxGalaxies> ScenePositions{}; // scene units
     SceneFit Fit;
     QString GridCaption;
     QString GridSizeText;
@@ -134,4 +134,4 @@ struct GalaxySet {
     QStringList Warnings;
 };
 
-}  // namespace orvanta
+} // namespace orvanta

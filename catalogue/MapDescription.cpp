@@ -6,6 +6,7 @@
 #include "NumberText.h"
 #include "SetFileReader.h"
 #include "TextLineReader.h"
+#include "ValueLines.h"
 
 #include <QDir>
 
@@ -13,18 +14,10 @@ namespace orvanta {
 
 namespace {
 
-constexpr int CaptionColumns = 29;
 constexpr int FreeTextLines = 4;
 
-// The value of a description line: everything after the caption columns, without
-// trailing blanks and control characters (leading blanks stay).
 QString LineValue(const QString& line) {
-    if (line.size() <= CaptionColumns)
-        return {};
-    qsizetype end = line.size();
-    while (end > CaptionColumns && line.at(end - 1).unicode() <= 32)
-        --end;
-    return line.mid(CaptionColumns, end - CaptionColumns);
+    return RightTrim(ValueOf(line));
 }
 
 class DescriptionLines {
@@ -69,20 +62,13 @@ class DescriptionLines {
     TextLineReader reader_;
 };
 
-DistanceUnit UnitFromValue(const QString& value) {
-    const DistanceUnit unit = DistanceUnitFromName(value);
-    if (unit == NoDistanceUnit)
-        throw CatalogueError(QStringLiteral("'%1' is not a valid distance unit").arg(value));
-    return unit;
-}
-
 } // namespace
 
 MapDescription ReadMapDescription(const QString& path) {
     DescriptionLines lines(path);
     MapDescription map;
     map.ImageFileName = lines.NextValue();
-    map.BitmapDU = UnitFromValue(lines.NextValue());
+    map.BitmapDU = RequireDistanceUnit(lines.NextValue());
     map.MapSystem = lines.NextValue();
     map.BitmapSize = lines.NextWholeNumber("BitmapSize", 1, MaxMapPictureSide);
     map.BitmapScale = lines.NextScale();

@@ -6,9 +6,9 @@
 namespace orvanta {
 
 // Largest accepted values of a map description, checked before anything is allocated.
-inline constexpr int MaxMapPictureSide = 65536;     // N
-inline constexpr int MaxSunOffset = 10000000;       // |T| and |L|
-inline constexpr int MaxMapImageSide = 8192;        // G
+inline constexpr int MaxMapPictureSide = 65536; // N
+inline constexpr int MaxSunOffset = 10000000;   // |T| and |L|
+inline constexpr int MaxMapImageSide = 8192;    // G
 
 // Reads the map description at set.Map.MapDescriptionPath and the picture it names
 // (in set.Map.MapFolder), and makes set.Map.MapImage cover exactly the 50 x 50 base
@@ -16,4 +16,4 @@ inline constexpr int MaxMapImageSide = 8192;        // G
 // a CatalogueError and leaves MapPresent false with no image.
 void PrepareMapImage(GalaxySet& set);
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -11,7 +11,9 @@ namespace orvanta {
 
 namespace {
 
-bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool IsDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 // The decimal exponent of the leading significant digit plus one, from validated
 // number text: tells an overflow from an underflow when the conversion is out of range.
@@ -35,7 +37,7 @@ long long DecimalMagnitude(const std::string& text) {
         if (!seenSignificant) {
             seenSignificant = true;
             if (inFraction)
-                return magnitude;  // first significant digit behind the point
+                return magnitude; // first significant digit behind the point
         }
         if (!inFraction)
             ++magnitude;
@@ -109,8 +111,8 @@ struct DecimalDigits {
 DecimalDigits ToDecimal(double magnitude) {
     char buffer[64];
     // The shortest text that reads back to the same double is "the decimal value".
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                std::chars_format::scientific);
+    auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
     std::string text(buffer, result.ptr);
     const auto e = text.find('e');
     DecimalDigits d;
@@ -167,9 +169,9 @@ QString ScientificText(bool negative, const DecimalDigits& d) {
     return out;
 }
 
-QString FixedText(bool negative, const DecimalDigits& d, int decimals,
-                  const QString& thousands, const QString& decimalSeparator) {
-    auto digitAt = [&d](long long position) {  // position 0 is the first digit
+QString FixedText(bool negative, const DecimalDigits& d, int decimals, const QString& thousands,
+                  const QString& decimalSeparator) {
+    auto digitAt = [&d](long long position) { // position 0 is the first digit
         return position >= 0 && position < static_cast<long long>(d.digits.size())
                    ? QLatin1Char(d.digits[position])
                    : QLatin1Char('0');
@@ -194,7 +196,7 @@ QString FixedText(bool negative, const DecimalDigits& d, int decimals,
     return out;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<double> ParseNumber(const QString& text) {
     const auto core = NumberCore(text);
@@ -206,7 +208,7 @@ std::optional<double> ParseNumber(const QString& text) {
     auto [ptr, ec] = std::from_chars(first, last, value);
     if (ec == std::errc::result_out_of_range) {
         if (DecimalMagnitude(*core) > 0)
-            return std::nullopt;  // overflows a double
+            return std::nullopt; // overflows a double
         return (*core)[0] == '-' ? -0.0 : 0.0;
     }
     if (ec != std::errc() || ptr != last)
@@ -248,7 +250,8 @@ QString FormatGrouped(double v, int precision, int decimals, const NumberFormat&
     DecimalDigits d;
     if (v != 0) {
         d = ToDecimal(std::fabs(v));
-        RoundDigits(d, std::min<long long>(precision, static_cast<long long>(d.exponent) + decimals));
+        RoundDigits(d,
+                    std::min<long long>(precision, static_cast<long long>(d.exponent) + decimals));
     }
     const bool negative = v < 0;
     if (!d.digits.empty() && d.exponent > precision)
@@ -262,4 +265,4 @@ QString FormatFixed(double v, int precision, int decimals, const NumberFormat& f
     return FormatGrouped(v, precision, decimals, plain);
 }
 
-}  // namespace orvanta
+} // namespace orvanta

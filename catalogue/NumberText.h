@@ -36,4 +36,4 @@ QString FormatGrouped(double v, int precision, int decimals, const NumberFormat&
 // The same without thousands separators: the text of every value label.
 QString FormatFixed(double v, int precision, int decimals, const NumberFormat& format = {});
 
-}  // namespace orvanta
+} // namespace orvanta

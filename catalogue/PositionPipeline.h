@@ -18,4 +18,4 @@ void SphericalToCartesian(double longitude, double latitude, double distance, Ve
 // then calls FitScene. The caller guarantees known system and unit codes.
 void ComputePositions(GalaxySet& set, const NumberFormat& format);
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -15,4 +15,4 @@ inline constexpr int GridSquaresPerSide = 10; // grid lines every 5 scene units
 // set.GridZOffset; then, when set.Map.MapPresent, prepares the map image.
 void FitScene(GalaxySet& set, const NumberFormat& format);
 
-}  // namespace orvanta
+} // namespace orvanta

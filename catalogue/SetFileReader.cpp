@@ -4,6 +4,7 @@
 #include "DistanceUnits.h"
 #include "PositionPipeline.h"
 #include "TextLineReader.h"
+#include "ValueLines.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,28 +18,17 @@ namespace orvanta {
 
 namespace {
 
-constexpr int CaptionColumns = 29;  // the value starts in column 30
 constexpr double DefaultCameraZ = -70;
 constexpr double DefaultGridRaise = 15;
 
 const std::array<QString, 19> ColourNames = {
-    QStringLiteral("Red"),        QStringLiteral("RedOrange"),    QStringLiteral("Orange"),
-    QStringLiteral("OrangeYellow"), QStringLiteral("Yellow"),     QStringLiteral("YellowGreen"),
-    QStringLiteral("Green"),      QStringLiteral("GreenBlue"),    QStringLiteral("Blue"),
-    QStringLiteral("BluePurple"), QStringLiteral("Purple"),       QStringLiteral("Brown"),
-    QStringLiteral("White"),      QStringLiteral("Pink"),         QStringLiteral("Salmon"),
-    QStringLiteral("Gray"),       QStringLiteral("DarkGray"),     QStringLiteral("DarkBlue"),
+    QStringLiteral("Red"),          QStringLiteral("RedOrange"), QStringLiteral("Orange"),
+    QStringLiteral("OrangeYellow"), QStringLiteral("Yellow"),    QStringLiteral("YellowGreen"),
+    QStringLiteral("Green"),        QStringLiteral("GreenBlue"), QStringLiteral("Blue"),
+    QStringLiteral("BluePurple"),   QStringLiteral("Purple"),    QStringLiteral("Brown"),
+    QStringLiteral("White"),        QStringLiteral("Pink"),      QStringLiteral("Salmon"),
+    QStringLiteral("Gray"),         QStringLiteral("DarkGray"),  QStringLiteral("DarkBlue"),
     QStringLiteral("Default")};
-
-// Removes trailing characters of code 32 or less; leading blanks stay.
-QString RightTrim(const QString& text) {
-    qsizetype end = text.size();
-    while (end > 0 && text[end - 1].unicode() <= 32)
-        --end;
-    return text.left(end);
-}
-
-QString ValueOf(const QString& line) { return line.size() > CaptionColumns ? line.mid(CaptionColumns) : QString(); }
 
 bool IsOneOf(const QString& text, std::initializer_list<const char*> words) {
     return std::any_of(words.begin(), words.end(),
@@ -57,13 +47,6 @@ SkySystem SkySystemFromWord(const QString& word) {
     return NoSkySystem;
 }
 
-DistanceUnit RequireUnit(const QString& name) {
-    const DistanceUnit unit = DistanceUnitFromName(name);
-    if (unit == NoDistanceUnit)
-        throw CatalogueError(QStringLiteral("'%1' is not a valid distance unit").arg(name));
-    return unit;
-}
-
 // A header number with a fallback: "Default" and text that is not a number both give
 // the fallback without an error; a number is held within [low, high].
 double HeldNumber(const QString& text, double fallback, double low, double high) {
@@ -76,7 +59,7 @@ double HeldNumber(const QString& text, double fallback, double low, double high)
 }
 
 void DecodeHeader(const std::array<QString, 20>& value, const QString& folder, GalaxySet& set) {
-    set.InputUnit = RequireUnit(value[6]);
+    set.InputUnit = RequireDistanceUnit(value[6]);
     const SkySystem input = SkySystemFromWord(value[7]);
     if (input == NoSkySystem)
         throw CatalogueError(QStringLiteral("'%1' is not a valid sky system").arg(value[7]));
@@ -84,7 +67,7 @@ void DecodeHeader(const std::array<QString, 20>& value, const QString& folder, G
     // An unknown display system keeps the one the previous set used.
     if (const SkySystem display = SkySystemFromWord(value[8]); display != NoSkySystem)
         set.DisplaySystem = display;
-    set.DisplayUnit = RequireUnit(value[9]);
+    set.DisplayUnit = RequireDistanceUnit(value[9]);
     set.DefaultColour = ColourFromName(value[10]);
     set.SphereStep = SizeStepFromText(RightTrim(value[11]));
     set.LineStep = SizeStepFromText(RightTrim(value[12]));
@@ -188,11 +171,12 @@ void ReadSetFile(const QString& path, const QString& folder, GalaxySet& set, boo
     }
 }
 
-}  // namespace
+} // namespace
 
 GalaxyColour ColourFromName(const QString& name) {
     const auto it = std::find(ColourNames.begin(), ColourNames.end(), name);
-    return it == ColourNames.end() ? ColourBlue : static_cast<GalaxyColour>(it - ColourNames.begin());
+    return it == ColourNames.end() ? ColourBlue
+                                   : static_cast<GalaxyColour>(it - ColourNames.begin());
 }
 
 QString ColourName(GalaxyColour code) {
@@ -257,4 +241,4 @@ void ReadGalaxySet(const QString& path, const QString& folder, GalaxySet& set,
     }
 }
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -37,4 +37,4 @@ QStringList ReadSetList(const QString& path);
 void ReadGalaxySet(const QString& path, const QString& folder, GalaxySet& set,
                    const NumberFormat& format);
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -26,8 +26,8 @@ double ArcTanDeg(double value);
 // Direction of (x, y) in 0..360 from the numerator y and the denominator x.
 double FullCircleAngle(double y, double x);
 
-void ToPoleSystem(const PoleFrame& frame, double latitude, double longitude,
-                  double& targetLatitude, double& targetLongitude);
+void ToPoleSystem(const PoleFrame& frame, double latitude, double longitude, double& targetLatitude,
+                  double& targetLongitude);
 void FromPoleSystem(const PoleFrame& frame, double targetLatitude, double targetLongitude,
                     double& latitude, double& longitude);
 
@@ -45,4 +45,4 @@ void EquatorialToSupergalactic(double longitude, double latitude, double& outLon
 void SupergalacticToEquatorial(double longitude, double latitude, double& outLongitude,
                                double& outLatitude);
 
-}  // namespace orvanta
+} // namespace orvanta

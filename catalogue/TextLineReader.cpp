@@ -21,15 +21,15 @@ QString OpenFailureReason(const QFile& file, const QString& path) {
     return reason.isEmpty() ? QStringLiteral("Unknown error") : reason;
 }
 
-}  // namespace
+} // namespace
 
 TextLineReader::TextLineReader(const QString& path, qint64 maxLineBytes)
     : path_(path), file_(path), maxLineBytes_(maxLineBytes) {
     QFileInfo info(path);
     if (info.isDir() || !file_.open(QIODevice::ReadOnly)) {
-        throw CatalogueError(QStringLiteral("Cannot open file \"%1\". %2")
-                                 .arg(QDir::toNativeSeparators(path),
-                                      OpenFailureReason(file_, path)));
+        throw CatalogueError(
+            QStringLiteral("Cannot open file \"%1\". %2")
+                .arg(QDir::toNativeSeparators(path), OpenFailureReason(file_, path)));
     }
     // A UTF-8 byte-order mark at the very start is not part of the text.
     if (Fill() && bufferFill_ >= 3 && static_cast<unsigned char>(buffer_[0]) == 0xEF &&
@@ -60,7 +60,9 @@ int TextLineReader::PeekByte() {
     return static_cast<unsigned char>(buffer_[bufferPos_]);
 }
 
-bool TextLineReader::AtEnd() { return PeekByte() < 0; }
+bool TextLineReader::AtEnd() {
+    return PeekByte() < 0;
+}
 
 QString TextLineReader::ReadLine() {
     ++linesRead_;
@@ -91,4 +93,4 @@ QString TextLineReader::ReadLine() {
     return QString::fromUtf8(line_);
 }
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -12,7 +12,7 @@
 namespace orvanta {
 
 class TextLineReader {
-public:
+  public:
     // Opens path for reading; raises "Cannot open file "%s". %s" with the system's
     // reason when it cannot. Lines longer than maxLineBytes raise an error naming the
     // file and the line instead of being stored.
@@ -27,7 +27,7 @@ public:
     // Number of lines read so far (lines past the end included).
     int LinesRead() const { return linesRead_; }
 
-private:
+  private:
     bool Fill();
     int PeekByte();
 
@@ -42,4 +42,4 @@ private:
     QByteArray line_;
 };
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -20,7 +20,7 @@ QLabel* WhiteTitle(QWidget* parent, const QString& text, int pointSize, const QR
     return label;
 }
 
-}  // namespace
+} // namespace
 
 TForm2::TForm2(QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -53,4 +53,4 @@ void TForm2::CentreOnMainWindow() {
     move(main.center() - QPoint(width() / 2, height() / 2));
 }
 
-}  // namespace orvanta
+} // namespace orvanta

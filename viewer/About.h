@@ -12,7 +12,7 @@ namespace orvanta {
 class TForm2 : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit TForm2(QWidget* mainWindow);
 
     // Places the window centred on the main window (done each time it is shown).
@@ -22,8 +22,8 @@ public:
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
 
-private:
+  private:
     QWidget* mainWindow_;
 };
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -40,7 +40,7 @@ tk::Object MakeAxisText(tk::Scene& scene, const char* name, const Palette& palet
     return text;
 }
 
-}  // namespace
+} // namespace
 
 FixedScene CreateFixedScene(tk::Scene& scene, const Palette& palette) {
     FixedScene s;
@@ -92,4 +92,4 @@ FixedScene CreateFixedScene(tk::Scene& scene, const Palette& palette) {
     return s;
 }
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -11,13 +11,13 @@ namespace orvanta {
 
 struct FixedScene {
     tk::Object Light1, Light2;
-    tk::Object Dummy1, Camera1;  // the rig and the camera hanging on it
+    tk::Object Dummy1, Camera1; // the rig and the camera hanging on it
     tk::Object Grid3D1, Plane1, Grid3D2;
-    tk::Object Cylinder1, Cone1, Text3D1;             // +X axis arrow and its text
-    tk::Object Cylinder2, Cylinder3, Cylinder4, Text3D2;  // scale bar and its text
+    tk::Object Cylinder1, Cone1, Text3D1;                // +X axis arrow and its text
+    tk::Object Cylinder2, Cylinder3, Cylinder4, Text3D2; // scale bar and its text
 };
 
 // Creates the fixed objects in the scene and makes Camera1 the camera the view draws with.
 FixedScene CreateFixedScene(tk::Scene& scene, const Palette& palette);
 
-}  // namespace orvanta
+} // namespace orvanta

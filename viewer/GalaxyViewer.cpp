@@ -3,10 +3,8 @@
 namespace orvanta {
 
 GalaxyViewer::GalaxyViewer(const QString& folder, const QString& thousandsSeparator)
-    : Materials(CreatePalette(Scene)),
-      CurrentMaterial(Materials.LightMaterialSource1),
-      Fixed(CreateFixedScene(Scene, Materials)),
-      GalaxySetFolder(folder) {
+    : Materials(CreatePalette(Scene)), CurrentMaterial(Materials.LightMaterialSource1),
+      Fixed(CreateFixedScene(Scene, Materials)), GalaxySetFolder(folder) {
     format_.DecimalSeparator = QStringLiteral(".");
     format_.ThousandSeparator = thousandsSeparator;
     Panel.TBRotX.SetOnChange([this] { TBRotXChange(); });
@@ -118,4 +116,4 @@ void PlaceLabelZ(tk::Object& label, const tk::Object& sphere) {
     label.SetPositionZ(static_cast<float>(z));
 }
 
-}  // namespace orvanta
+} // namespace orvanta

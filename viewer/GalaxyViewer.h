@@ -20,7 +20,7 @@
 namespace orvanta {
 
 class GalaxyViewer {
-public:
+  public:
     // folder: the program's folder with its trailing separator; thousandsSeparator: the
     // locale's, used by the grid captions.
     GalaxyViewer(const QString& folder, const QString& thousandsSeparator);
@@ -28,7 +28,7 @@ public:
     GalaxyViewer& operator=(const GalaxyViewer&) = delete;
 
     // Render cycle.
-    void SelectSet(const QString& listEntry);  // GalaxySetPath from a list entry's text
+    void SelectSet(const QString& listEntry); // GalaxySetPath from a list entry's text
     void RenderGalaxies();
     void FreeGalaxies();
     void BtnRenderClick(const QString& selectedEntry);
@@ -49,7 +49,7 @@ public:
     // State, public for the window, the scene dump and tests.
     tk::Scene Scene;
     Palette Materials;
-    tk::MaterialRef CurrentMaterial;  // LightMaterialSource1, re-pointed while building
+    tk::MaterialRef CurrentMaterial; // LightMaterialSource1, re-pointed while building
     FixedScene Fixed;
     PanelState Panel;
 
@@ -71,7 +71,7 @@ public:
     bool YRotationRunning = false, XRotationRunning = false;
     bool ZoomAnimationRunning = false, GridAnimationRunning = false;
 
-private:
+  private:
     void BuildScene();
     void BuildSizeSteps();
     void BuildCaptions();
@@ -90,4 +90,4 @@ private:
 // top of its sphere.
 void PlaceLabelZ(tk::Object& label, const tk::Object& sphere);
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -73,7 +73,7 @@ void MakeBoxPair(QWidget* parent, const char* plusBox, const char* plusButton, c
     MakeButton(minus, minusButton, QStringLiteral("-"), QRect(5, 2, 27, 15));
 }
 
-}  // namespace
+} // namespace
 
 TForm1::TForm1(const QString& folder)
     : viewer_(std::make_unique<GalaxyViewer>(folder, QLocale::system().groupSeparator())) {
@@ -168,7 +168,8 @@ QWidget* TForm1::BuildAnimationGroup() {
     const char* texts[] = {"1", "0.4", "0.2", "0.1", ".05", ".02", ".01"};
     for (int i = 0; i < 7; ++i) {
         const bool left = i < 4;
-        const QRect place = left ? QRect(0, 17 + 18 * i, 45, 18) : QRect(50, 17 + 18 * (i - 4), 40, 18);
+        const QRect place =
+            left ? QRect(0, 17 + 18 * i, 45, 18) : QRect(50, 17 + 18 * (i - 4), 40, 18);
         const QByteArray boxName = "ColBx_AnimationSpeed" + QByteArray::number(i + 1);
         const QByteArray buttonName = "BnAnimationSpeed" + QByteArray::number(i + 1);
         auto* box = MakeBox(speeds, boxName.constData(), place,
@@ -307,7 +308,7 @@ void TForm1::Form3DCreate() {
     const QStringList names = ReadSetList(viewer_->GalaxySetFolder + SetListFileName);
     CBxGalaxySet->addItems(names);
     if (names.isEmpty())
-        return;  // nothing to show: an empty list starts with an empty scene
+        return; // nothing to show: an empty list starts with an empty scene
     CBxGalaxySet->setCurrentIndex(0);
     viewer_->SelectSet(CBxGalaxySet->currentText());
     Handle([this] { viewer_->RenderGalaxies(); });
@@ -330,11 +331,13 @@ void TForm1::BnAboutClick() {
     }
 }
 
-void TForm1::BnBitmapOnOffClick() { viewer_->BnBitmapOnOffClick(); }
+void TForm1::BnBitmapOnOffClick() {
+    viewer_->BnBitmapOnOffClick();
+}
 
 void TForm1::ShowWarnings() {
     for (const QString& warning : viewer_->TakeWarnings())
         warningReporter_(warning);
 }
 
-}  // namespace orvanta
+} // namespace orvanta

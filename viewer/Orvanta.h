@@ -19,7 +19,7 @@ namespace tk {
 class SceneView;
 class TrackBar;
 class ColorBox;
-}
+} // namespace tk
 
 namespace orvanta {
 
@@ -28,7 +28,7 @@ class TForm2;
 class TForm1 : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     // folder: where the list file and the set files are (with its trailing separator);
     // the program passes its own folder.
     explicit TForm1(const QString& folder);
@@ -61,10 +61,10 @@ public:
     QPushButton* BnBitmapOnOff = nullptr;
     QPushButton* BnAbout = nullptr;
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void BuildPanel();
     QWidget* BuildSetGroup();
     QWidget* BuildAnimationGroup();
@@ -84,4 +84,4 @@ private:
     std::function<void(const QString&)> warningReporter_;
 };
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -8,7 +8,7 @@ namespace {
 
 struct MaterialColours {
     const char* name;
-    quint32 diffuse;  // diffuse and ambient are always equal
+    quint32 diffuse; // diffuse and ambient are always equal
     quint32 specular;
 };
 
@@ -43,7 +43,7 @@ tk::Material* Make(tk::Scene& scene, const MaterialColours& colours) {
     return material;
 }
 
-}  // namespace
+} // namespace
 
 Palette CreatePalette(tk::Scene& scene) {
     Palette palette;
@@ -52,7 +52,8 @@ Palette CreatePalette(tk::Scene& scene) {
     palette.LightMaterialSource1 = Make(scene, {"LightMaterialSource1", 0xFFFF0000, 0xFFFF0000});
     palette.LightMaterialSourceLabels =
         Make(scene, {"LightMaterialSourceLabels", 0xFFFFFFFF, 0xFFFFFFFF});
-    palette.LightMaterialSourceCone = Make(scene, {"LightMaterialSourceCone", 0xFFC0C0C0, 0xFFFFFFFF});
+    palette.LightMaterialSourceCone =
+        Make(scene, {"LightMaterialSourceCone", 0xFFC0C0C0, 0xFFFFFFFF});
     palette.LightMaterialSourcePlane =
         Make(scene, {"LightMaterialSourcePlane", 0xFFFFFFFF, 0xFFFFFFFF});
     return palette;
@@ -63,4 +64,4 @@ void SelectGalaxyMaterial(const Palette& palette, GalaxyColour colour, tk::Mater
         current.Set(palette.Galaxy[colour]);
 }
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -17,7 +17,7 @@ namespace orvanta {
 struct Palette {
     // Indexed by GalaxyColour code 0 (Red) to 17 (DarkBlue).
     std::array<tk::Material*, 18> Galaxy{};
-    tk::Material* LightMaterialSource1 = nullptr;  // red: the first current material
+    tk::Material* LightMaterialSource1 = nullptr; // red: the first current material
     tk::Material* LightMaterialSourceLabels = nullptr;
     tk::Material* LightMaterialSourceCone = nullptr;
     tk::Material* LightMaterialSourcePlane = nullptr;
@@ -30,4 +30,4 @@ Palette CreatePalette(tk::Scene& scene);
 // outside the table leave it where it is.
 void SelectGalaxyMaterial(const Palette& palette, GalaxyColour colour, tk::MaterialRef& current);
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -16,4 +16,4 @@ void TrackBarState::SetValue(double value) {
         onChange_();
 }
 
-}  // namespace orvanta
+} // namespace orvanta

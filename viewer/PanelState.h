@@ -17,7 +17,7 @@ namespace orvanta {
 // the program sets it, but not when it is set to the value it already has. Values are held
 // within Min..Max and stored in single precision, as the widget stores them.
 class TrackBarState {
-public:
+  public:
     TrackBarState(float min, float max, float value) : min_(min), max_(max), value_(value) {}
 
     float Value() const { return value_; }
@@ -26,7 +26,7 @@ public:
     void SetValue(double value);
     void SetOnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
 
-private:
+  private:
     float min_, max_, value_;
     std::function<void()> onChange_;
 };
@@ -60,8 +60,8 @@ struct PanelState {
     };
 
     // Colours (ARGB) of the indicator boxes the logic recolours.
-    static constexpr quint32 IdleColour = 0xFFD3D3D3;    // light grey
-    static constexpr quint32 ActiveColour = 0xFFADD8E6;  // light blue
+    static constexpr quint32 IdleColour = 0xFFD3D3D3;   // light grey
+    static constexpr quint32 ActiveColour = 0xFFADD8E6; // light blue
     std::map<QString, quint32> BoxColours = {
         {QStringLiteral("ColBxYAnimation"), IdleColour},
         {QStringLiteral("ColBxXAnimation"), IdleColour},
@@ -71,4 +71,4 @@ struct PanelState {
     void SetText(const QString& name, const QString& text) { Texts[name] = text; }
 };
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -8,27 +8,33 @@ namespace orvanta {
 
 namespace {
 
-constexpr int CaptionLeft = 35;     // pixels from the window's left edge
-constexpr int CaptionGap = 20;      // between the title and the grid caption
+constexpr int CaptionLeft = 35; // pixels from the window's left edge
+constexpr int CaptionGap = 20;  // between the title and the grid caption
 constexpr int CaptionY = 110;
 constexpr int LegendSphereX = 35;
 constexpr int LegendTextLeft = 52;
-constexpr int LegendRowStep = 27;   // row k stands at 27 k + 117
+constexpr int LegendRowStep = 27; // row k stands at 27 k + 117
 constexpr int LegendRowOffset = 117;
 constexpr float LegendSphereSize = 18;
 
-double Characters(const QString& text) { return static_cast<double>(text.size()); }
+double Characters(const QString& text) {
+    return static_cast<double>(text.size());
+}
 
 QString AxisText(SkySystem system) {
     switch (system) {
-    case Equatorial: return QStringLiteral("to Vernal Equinox");
-    case Galactic: return QStringLiteral("to Galactic Center");
-    case Supergalactic: return QStringLiteral("to Virgo Cluster");
-    default: return QString();
+    case Equatorial:
+        return QStringLiteral("to Vernal Equinox");
+    case Galactic:
+        return QStringLiteral("to Galactic Center");
+    case Supergalactic:
+        return QStringLiteral("to Virgo Cluster");
+    default:
+        return QString();
     }
 }
 
-}  // namespace
+} // namespace
 
 void GalaxyViewer::BuildScene() {
     BuildSizeSteps();
@@ -80,9 +86,9 @@ void GalaxyViewer::BuildCaptions() {
     CaptionGrid = MakeScreenText(Set->GridCaption, 24);
     CaptionGrid.SetName(QStringLiteral("CaptionGrid"));
     CaptionGrid.SetWidth(static_cast<float>(6 * Characters(Set->GridCaption)));
-    CaptionGrid.SetPosition({double(CaptionGrid.Width()) / 2 + CaptionLeft + CaptionGap +
-                                 double(CaptionTitle.Width()),
-                             CaptionY, 0});
+    CaptionGrid.SetPosition(
+        {double(CaptionGrid.Width()) / 2 + CaptionLeft + CaptionGap + double(CaptionTitle.Width()),
+         CaptionY, 0});
     CaptionGrid.SetBold(false);
 }
 
@@ -104,10 +110,10 @@ GalaxyColour GalaxyViewer::ResolveDefault(GalaxyColour colour) const {
 void GalaxyViewer::BuildLegend() {
     for (int k = 1; k <= Set->LegendCount; ++k) {
         const LegendEntry& entry = Set->Legend[k - 1];
-        tk::Object sphere = Scene.Create(tk::ObjectKind::Sphere,
-                                         QStringLiteral("LegendSpheres[%1]").arg(k - 1));
-        tk::Object text = Scene.Create(tk::ObjectKind::Text3D,
-                                       QStringLiteral("LegendTexts[%1]").arg(k - 1));
+        tk::Object sphere =
+            Scene.Create(tk::ObjectKind::Sphere, QStringLiteral("LegendSpheres[%1]").arg(k - 1));
+        tk::Object text =
+            Scene.Create(tk::ObjectKind::Text3D, QStringLiteral("LegendTexts[%1]").arg(k - 1));
         LegendSpheres[k - 1] = sphere;
         LegendTexts[k - 1] = text;
         LegendCount = k;
@@ -143,9 +149,12 @@ void GalaxyViewer::BuildGalaxies() {
     const float lineWidth = LineWidthForStep(CurrentLineStep);
     const float labelScale = LabelScaleForStep(CurrentLabelStep);
     for (int i = 0; i < Set->GalaxyCount; ++i) {
-        tk::Object sphere = Scene.Create(tk::ObjectKind::Sphere, QStringLiteral("GalaxySpheres[%1]").arg(i));
-        tk::Object line = Scene.Create(tk::ObjectKind::Cylinder, QStringLiteral("DropLines[%1]").arg(i));
-        tk::Object label = Scene.Create(tk::ObjectKind::Text3D, QStringLiteral("GalaxyLabels[%1]").arg(i));
+        tk::Object sphere =
+            Scene.Create(tk::ObjectKind::Sphere, QStringLiteral("GalaxySpheres[%1]").arg(i));
+        tk::Object line =
+            Scene.Create(tk::ObjectKind::Cylinder, QStringLiteral("DropLines[%1]").arg(i));
+        tk::Object label =
+            Scene.Create(tk::ObjectKind::Text3D, QStringLiteral("GalaxyLabels[%1]").arg(i));
         GalaxySpheres[i] = sphere;
         DropLines[i] = line;
         GalaxyLabels[i] = label;
@@ -188,4 +197,4 @@ void GalaxyViewer::BuildAxisTexts() {
     Fixed.Text3D2.SetScale(labelScale);
 }
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -10,4 +10,4 @@ float LineWidthForStep(std::uint8_t step);
 float SphereSizeForStep(std::uint8_t step);
 float LabelScaleForStep(std::uint8_t step);
 
-}  // namespace orvanta
+} // namespace orvanta

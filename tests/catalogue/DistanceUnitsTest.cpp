@@ -33,8 +33,8 @@ TEST(DistanceUnits, ConvertsThroughParsecsInTableOrder) {
         {1, UnitMpc, UnitMly, 1000000.0 * 3.26156 / 1000000},
         {1000, UnitAU, UnitLy, 1000 / 206260.0 * 3.26156},
         {2, UnitMpc, UnitMly, 2 * 1000000.0 * 3.26156 / 1000000},
-        {1, UnitKly, UnitPc, 1 / 3.26156 * 1000},  // divide first, then multiply
-        {7, 9, UnitKpc, 7 / 1000.0},                // an unknown code acts as pc
+        {1, UnitKly, UnitPc, 1 / 3.26156 * 1000}, // divide first, then multiply
+        {7, 9, UnitKpc, 7 / 1000.0},              // an unknown code acts as pc
         {7, UnitKpc, 200, 7000},
     };
     for (const Case& c : cases) {

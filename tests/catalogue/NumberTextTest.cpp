@@ -1,5 +1,5 @@
-#include "CatalogueError.h"
 #include "NumberText.h"
+#include "CatalogueError.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +14,13 @@ TEST(ParseNumber, AcceptsExactlyTheNumberGrammar) {
         double value;
     };
     const Case cases[] = {
-        {"1", true, 1},          {"-1.5", true, -1.5},   {"+2", true, 2},
-        {".5", true, 0.5},       {"5.", true, 5},        {"1e3", true, 1000},
-        {"1E-3", true, 0.001},   {"  7.25  ", true, 7.25}, {"-0", true, 0},
-        {"1e-400", true, 0},     {"1,5", false, 0},      {"", false, 0},
-        {" ", false, 0},         {".", false, 0},        {"e5", false, 0},
-        {"1e", false, 0},        {"1e+", false, 0},      {"0x10", false, 0},
-        {"inf", false, 0},       {"nan", false, 0},      {"1e400", false, 0},
-        {"--1", false, 0},       {"1 2", false, 0},      {"1.2.3", false, 0},
-        {"1,000", false, 0},     {"\t1", false, 0},      {"1d", false, 0},
+        {"1", true, 1},      {"-1.5", true, -1.5}, {"+2", true, 2},       {".5", true, 0.5},
+        {"5.", true, 5},     {"1e3", true, 1000},  {"1E-3", true, 0.001}, {"  7.25  ", true, 7.25},
+        {"-0", true, 0},     {"1e-400", true, 0},  {"1,5", false, 0},     {"", false, 0},
+        {" ", false, 0},     {".", false, 0},      {"e5", false, 0},      {"1e", false, 0},
+        {"1e+", false, 0},   {"0x10", false, 0},   {"inf", false, 0},     {"nan", false, 0},
+        {"1e400", false, 0}, {"--1", false, 0},    {"1 2", false, 0},     {"1.2.3", false, 0},
+        {"1,000", false, 0}, {"\t1", false, 0},    {"1d", false, 0},
     };
     for (const Case& c : cases) {
         const auto value = ParseNumber(QString::fromUtf8(c.text));
@@ -64,7 +62,9 @@ TEST(FormatGrouped, RoundsToPrecisionAndDecimals) {
         {-1234567, 6, 0, ",", "-1.23457E6"},
         {1e20, 6, 0, ",", "1E20"},
         {2500, 6, 0, ",", "2,500"},
-        {2500, 6, 0, "\xC2\xA0", "2\xC2\xA0" "500"},
+        {2500, 6, 0, "\xC2\xA0",
+         "2\xC2\xA0"
+         "500"},
         {1234567.0, 7, 0, ",", "1,234,567"},
         {250, 4, 0, ",", "250"},
         {12.5, 4, 1, ",", "12.5"},
@@ -74,13 +74,13 @@ TEST(FormatGrouped, RoundsToPrecisionAndDecimals) {
         {123.4, 4, 0, ",", "123"},
         {1234.4, 5, 0, ",", "1,234"},
         {999.96, 4, 1, ",", "1,000.0"},
-        {1.005, 5, 2, ",", "1.01"},   // half away from zero, from the decimal text
+        {1.005, 5, 2, ",", "1.01"}, // half away from zero, from the decimal text
         {0.125, 4, 2, ",", "0.13"},
         {-0.125, 4, 2, ",", "-0.13"},
         {2.5, 4, 0, ",", "3"},
         {0.0005, 4, 3, ",", "0.001"},
         {0.0004, 4, 3, ",", "0.000"},
-        {-0.0004, 4, 3, ",", "0.000"},  // no sign on a value that rounds to zero
+        {-0.0004, 4, 3, ",", "0.000"}, // no sign on a value that rounds to zero
         {0.00123456, 4, 3, ",", "0.001"},
         {0, 4, 2, ",", "0.00"},
         {123456.789, 4, 2, ",", "1.235E5"},

@@ -19,16 +19,16 @@ inline QString ValueLine(const QString& caption, const QString& value) {
 
 struct SetFileBuilder {
     std::map<int, QString> header = {
-        {5, QStringLiteral("Test set")}, {6, QStringLiteral("Mly")},
+        {5, QStringLiteral("Test set")},   {6, QStringLiteral("Mly")},
         {7, QStringLiteral("Equatorial")}, {8, QStringLiteral("Equatorial")},
-        {9, QStringLiteral("Mly")},      {10, QStringLiteral("Red")},
-        {11, QStringLiteral("0")},       {12, QStringLiteral("0")},
-        {13, QStringLiteral("0")},       {14, QStringLiteral("true")},
-        {15, QStringLiteral("true")},    {16, QStringLiteral("false")},
-        {17, QStringLiteral("Default")}, {18, QStringLiteral("Default")},
+        {9, QStringLiteral("Mly")},        {10, QStringLiteral("Red")},
+        {11, QStringLiteral("0")},         {12, QStringLiteral("0")},
+        {13, QStringLiteral("0")},         {14, QStringLiteral("true")},
+        {15, QStringLiteral("true")},      {16, QStringLiteral("false")},
+        {17, QStringLiteral("Default")},   {18, QStringLiteral("Default")},
         {19, QStringLiteral("none")}};
     QString line22 = QStringLiteral("No legend");
-    QStringList body;  // legend rows and records, line by line
+    QStringList body; // legend rows and records, line by line
 
     SetFileBuilder& Legend(const QStringList& rows) {
         line22 = QStringLiteral("Legend");
@@ -43,8 +43,8 @@ struct SetFileBuilder {
                            const QString& line = "always", const QString& label = "always") {
         body << QStringLiteral("-----") << ValueLine("Name", name) << ValueLine("RA", ra)
              << ValueLine("Dec", dec) << ValueLine("Distance", distance)
-             << ValueLine("Colour", colour) << ValueLine("Line", line)
-             << ValueLine("Label", label) << QStringLiteral("type") << QStringLiteral("");
+             << ValueLine("Colour", colour) << ValueLine("Line", line) << ValueLine("Label", label)
+             << QStringLiteral("type") << QStringLiteral("");
         return *this;
     }
 
@@ -76,4 +76,4 @@ inline QString WriteFile(const QTemporaryDir& dir, const QString& name, const QB
     return path;
 }
 
-}  // namespace orvanta::fixture
+} // namespace orvanta::fixture

@@ -1,6 +1,6 @@
+#include "SetFileReader.h"
 #include "CatalogueError.h"
 #include "SetFileBuilder.h"
-#include "SetFileReader.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ using orvanta::fixture::ValueLine;
 namespace {
 
 class SetFileReaderTest : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir dir;
     std::unique_ptr<GalaxySet> set = std::make_unique<GalaxySet>();
     QString error;
@@ -68,7 +68,8 @@ TEST_F(SetFileReaderTest, HeaderValuesAndFallbacks) {
         {18, "60", [](auto& s) { return s.GridRaise == 50; }},
         {18, "-51", [](auto& s) { return s.GridRaise == -50; }},
         {18, "1,5", [](auto& s) { return s.GridRaise == 15; }},
-        {19, "None", [](auto& s) { return !s.Map.MapPresent && s.Map.MapDescriptionPath == "none"; }},
+        {19, "None",
+         [](auto& s) { return !s.Map.MapPresent && s.Map.MapDescriptionPath == "none"; }},
     };
     for (const Case& c : cases) {
         SetFileBuilder builder;
@@ -83,7 +84,7 @@ TEST_F(SetFileReaderTest, UnknownDisplaySystemKeepsThePreviousOne) {
     galactic.header[8] = QStringLiteral("Galactic");
     ASSERT_TRUE(Read(galactic));
     SetFileBuilder unknown;
-    unknown.header[8] = QStringLiteral("Galactic ");  // a trailing blank is no system
+    unknown.header[8] = QStringLiteral("Galactic "); // a trailing blank is no system
     ASSERT_TRUE(Read(unknown));
     EXPECT_EQ(set->DisplaySystem, Galactic);
 }
@@ -155,7 +156,7 @@ TEST_F(SetFileReaderTest, RecordFieldsNamesAndPolicies) {
     EXPECT_EQ(set->Colour[1], ColourBlue);
     EXPECT_EQ(set->Colour[3], ColourDarkBlue);
     EXPECT_EQ(set->LinePolicy[0], ShowNever);
-    EXPECT_EQ(set->LabelPolicy[0], ShowFollowToggle);  // capital "Always" is no policy
+    EXPECT_EQ(set->LabelPolicy[0], ShowFollowToggle); // capital "Always" is no policy
     EXPECT_EQ(set->LabelPolicy[1], ShowAlways);
     EXPECT_EQ(set->LinePolicy[2], ShowAlways);
     EXPECT_EQ(set->LabelPolicy[2], ShowNever);
@@ -166,7 +167,8 @@ TEST_F(SetFileReaderTest, RecordFieldsNamesAndPolicies) {
 
 TEST_F(SetFileReaderTest, EndOfFileForms) {
     // The last record may stop early: lines past the end read as empty values.
-    QStringList lines = SetFileBuilder().Record("A", "1", "2", "3").Record("B", "4", "5", "6", "Red").Lines();
+    QStringList lines =
+        SetFileBuilder().Record("A", "1", "2", "3").Record("B", "4", "5", "6", "Red").Lines();
     QStringList withoutIgnoredLines = lines.mid(0, lines.size() - 2);
     ASSERT_TRUE(Read((withoutIgnoredLines.join("\r\n")).toUtf8()));
     EXPECT_EQ(set->GalaxyCount, 2);
@@ -189,7 +191,8 @@ TEST_F(SetFileReaderTest, LineEndingsAndByteOrderMarkReadAlike) {
     builder.Legend({ValueLine("Red", "Row")}).Record("Gal", "1", "2", "3");
     for (const char* eol : {"\r\n", "\n", "\r"}) {
         for (bool bom : {false, true}) {
-            QByteArray bytes = (bom ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + builder.Bytes(eol);
+            QByteArray bytes =
+                (bom ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + builder.Bytes(eol);
             ASSERT_TRUE(Read(bytes)) << error.toStdString();
             EXPECT_EQ(set->TitleText, QStringLiteral("Test set"));
             EXPECT_EQ(set->LegendCount, 1);
@@ -204,14 +207,18 @@ TEST_F(SetFileReaderTest, ColumnsCountCharactersNotBytes) {
     // The caption holds two-byte and four-byte characters (a surrogate pair counts
     // as two columns); the value still starts in column 30.
     builder.body << "-----"
-                 << QString::fromUtf8("Nom de la galaxie \xC3\xA9\xC3\xA9\xC3\xA9 \xF0\x9F\x8C\x8C ")
-                            .leftJustified(29, ' ') + QString::fromUtf8("Androm\xC3\xA8" "de")
+                 << QString::fromUtf8(
+                        "Nom de la galaxie \xC3\xA9\xC3\xA9\xC3\xA9 \xF0\x9F\x8C\x8C ")
+                            .leftJustified(29, ' ') +
+                        QString::fromUtf8("Androm\xC3\xA8"
+                                          "de")
                  << ValueLine("RA", "1") << ValueLine("Dec", "2") << ValueLine("D", "3");
     QByteArray bytes = builder.Bytes();
     bytes += ValueLine("Bad UTF-8", "x").toUtf8() + "\xFF\xFE end\r\n";
     // The invalid bytes land in the colour line of the record: Blue, no error.
     ASSERT_TRUE(Read(bytes)) << error.toStdString();
-    EXPECT_EQ(set->Name[0], QString::fromUtf8("Androm\xC3\xA8" "de"));
+    EXPECT_EQ(set->Name[0], QString::fromUtf8("Androm\xC3\xA8"
+                                              "de"));
     EXPECT_EQ(set->Colour[0], ColourBlue);
 }
 
@@ -261,14 +268,15 @@ TEST_F(SetFileReaderTest, MapHeaderNamesTheDescriptionFile) {
     SetFileBuilder builder;
     builder.header[19] = QStringLiteral("none ");
     EXPECT_FALSE(Read(builder));
-    EXPECT_TRUE(error.contains(QDir::toNativeSeparators(dir.filePath("none.txt")))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QDir::toNativeSeparators(dir.filePath("none.txt"))))
+        << error.toStdString();
     EXPECT_FALSE(set->Map.MapPresent);
     EXPECT_TRUE(set->Map.MapImage.isNull());
 }
 
 TEST_F(SetFileReaderTest, ShortFileReadsMissingLinesAsEmpty) {
     SetFileBuilder builder;
-    QStringList lines = builder.Lines().mid(0, 19);  // ends with the map line
+    QStringList lines = builder.Lines().mid(0, 19); // ends with the map line
     ASSERT_TRUE(Read(lines.join("\r\n").toUtf8()));
     EXPECT_EQ(set->LegendCount, 0);
     EXPECT_EQ(set->GalaxyCount, 0);
@@ -282,7 +290,8 @@ TEST_F(SetFileReaderTest, RecordsBeyondCapacityAreCountedNotStored) {
     EXPECT_EQ(set->GalaxyCount, MaxGalaxies);
     EXPECT_EQ(set->Name[MaxGalaxies - 1], QStringLiteral("G5799"));
     ASSERT_EQ(set->Warnings.size(), 1);
-    EXPECT_TRUE(set->Warnings[0].contains("holds more than 5800 galaxies; only the first 5800 are shown."));
+    EXPECT_TRUE(
+        set->Warnings[0].contains("holds more than 5800 galaxies; only the first 5800 are shown."));
 }
 
 TEST_F(SetFileReaderTest, OverlongLineIsRefused) {
@@ -294,7 +303,8 @@ TEST_F(SetFileReaderTest, OverlongLineIsRefused) {
 
 TEST(SetList, EveryLineUntrimmedInOrder) {
     QTemporaryDir dir;
-    const QString path = fixture::WriteFile(dir, "Orvanta List.txt", "First\r\n\r\n  Blanks  \nLast");
+    const QString path =
+        fixture::WriteFile(dir, "Orvanta List.txt", "First\r\n\r\n  Blanks  \nLast");
     EXPECT_EQ(ReadSetList(path), (QStringList{"First", "", "  Blanks  ", "Last"}));
 
     const QString bom = fixture::WriteFile(dir, "bom.txt", "\xEF\xBB\xBFName\r\n");
@@ -322,4 +332,4 @@ TEST(SetWords, ColoursAndSizeSteps) {
     EXPECT_EQ(SizeStepFromText(" 3"), 8);
 }
 
-}  // namespace
+} // namespace

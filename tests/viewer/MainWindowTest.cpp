@@ -26,7 +26,7 @@ namespace {
 SetFileBuilder RedSphereSet() {
     SetFileBuilder set;
     set.header[5] = "Red sphere";
-    set.header[11] = "8";  // large spheres
+    set.header[11] = "8"; // large spheres
     set.Legend({ValueLine("Yellow", "Legend row")})
         .Record("Near", "0", "0", "0", "Red", "always", "never")
         .Record("Far", "0", "0", "10", "Red", "never", "never");
@@ -34,7 +34,7 @@ SetFileBuilder RedSphereSet() {
 }
 
 class MainWindow : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir dir;
     QStringList errors;
     QStringList warnings;
@@ -108,7 +108,7 @@ TEST_F(MainWindow, FailedRenderReportsAndTheNextRenderWorks) {
     EXPECT_EQ(form->Viewer().GalaxyCount, 0);
     EXPECT_TRUE(form->Viewer().CaptionTitle.IsNull());
 
-    SelectAndRender(2);  // "  Blanks  .txt" does not exist
+    SelectAndRender(2); // "  Blanks  .txt" does not exist
     ASSERT_EQ(errors.size(), 2);
     EXPECT_TRUE(errors[1].startsWith("Cannot open file \"")) << errors[1].toStdString();
     EXPECT_TRUE(errors[1].contains("  Blanks  .txt")) << errors[1].toStdString();
@@ -213,7 +213,7 @@ QColor BrightestAround(const QImage& frame, QPointF window, int offset) {
 TEST_F(MainWindow, DropLinesShowByPolicyAndTheMapLiesUnderTheGrid) {
     // Two galaxies 8.66 Mly above a third at the origin: scene x = +20 and -20, z = 34.6.
     SetFileBuilder lines;
-    lines.header[12] = "8";  // thick lines
+    lines.header[12] = "8"; // thick lines
     lines.header[19] = "map";
     lines.Record("Low", "0", "0", "0", "Red", "never", "never")
         .Record("Shown", "0", "60", "10", "Red", "always", "never")
@@ -223,10 +223,17 @@ TEST_F(MainWindow, DropLinesShowByPolicyAndTheMapLiesUnderTheGrid) {
     QImage picture(64, 64, QImage::Format_ARGB32);
     picture.fill(0xFF00C000);
     ASSERT_TRUE(picture.save(dir.filePath("green.png")));
-    const QStringList description = {"map", "", "", "", ValueLine("File", "green.png"),
-                                     ValueLine("Unit", "Mly"), ValueLine("System", "Equatorial"),
-                                     ValueLine("N", "64"), ValueLine("Scale", "1"),
-                                     ValueLine("T", "32"), ValueLine("L", "32")};
+    const QStringList description = {"map",
+                                     "",
+                                     "",
+                                     "",
+                                     ValueLine("File", "green.png"),
+                                     ValueLine("Unit", "Mly"),
+                                     ValueLine("System", "Equatorial"),
+                                     ValueLine("N", "64"),
+                                     ValueLine("Scale", "1"),
+                                     ValueLine("T", "32"),
+                                     ValueLine("L", "32")};
     WriteFile(dir, "map.txt", description.join("\r\n").toUtf8());
     WriteFile(dir, "Orvanta List.txt", "Lines\r\n");
     Start();
@@ -234,24 +241,28 @@ TEST_F(MainWindow, DropLinesShowByPolicyAndTheMapLiesUnderTheGrid) {
     tk::SceneView* view = form->View();
 
     QImage frame = view->GrabFrame();
-    const QColor shown = BrightestAround(frame, view->ProjectToWindow({20, 0, 17.3f}), view->WindowOffset());
-    const QColor hidden = BrightestAround(frame, view->ProjectToWindow({-20, 0, 17.3f}), view->WindowOffset());
+    const QColor shown =
+        BrightestAround(frame, view->ProjectToWindow({20, 0, 17.3f}), view->WindowOffset());
+    const QColor hidden =
+        BrightestAround(frame, view->ProjectToWindow({-20, 0, 17.3f}), view->WindowOffset());
     EXPECT_GT(shown.red(), 80) << shown.name().toStdString();
     EXPECT_LT(hidden.red(), 40) << hidden.name().toStdString();
 
     // From above, the middle of a grid square shows the map's green.
     form->TBRotX->SetValue(180);
     frame = view->GrabFrame();
-    const QColor map = BrightestAround(frame, view->ProjectToWindow({12.5f, -12.5f, 0}), view->WindowOffset());
+    const QColor map =
+        BrightestAround(frame, view->ProjectToWindow({12.5f, -12.5f, 0}), view->WindowOffset());
     EXPECT_GT(map.green(), 100) << map.name().toStdString();
     EXPECT_LT(map.red(), 80) << map.name().toStdString();
     QTest::mouseClick(form->BnBitmapOnOff, Qt::LeftButton);
     frame = view->GrabFrame();
-    const QColor hiddenMap = BrightestAround(frame, view->ProjectToWindow({12.5f, -12.5f, 0}), view->WindowOffset());
+    const QColor hiddenMap =
+        BrightestAround(frame, view->ProjectToWindow({12.5f, -12.5f, 0}), view->WindowOffset());
     EXPECT_LT(hiddenMap.green(), 60) << hiddenMap.name().toStdString();
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

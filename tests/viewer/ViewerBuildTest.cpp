@@ -10,12 +10,12 @@ namespace {
 // scale is 4 and the third one stands 10 units above the base grid.
 SetFileBuilder ThreeGalaxies() {
     SetFileBuilder set;
-    set.header[10] = "Pink";   // default colour
-    set.header[11] = "2";      // sphere step 10: diameter 1.5
-    set.header[12] = "-8";     // line step 0: 0.01
-    set.header[13] = "4";      // label step 12: scale 1.4
-    set.header[14] = "false";  // lines off
-    set.header[16] = "true";   // second grid on
+    set.header[10] = "Pink";  // default colour
+    set.header[11] = "2";     // sphere step 10: diameter 1.5
+    set.header[12] = "-8";    // line step 0: 0.01
+    set.header[13] = "4";     // label step 12: scale 1.4
+    set.header[14] = "false"; // lines off
+    set.header[16] = "true";  // second grid on
     set.header[17] = "-55.5";
     set.Legend({ValueLine("Red", "Abc"), ValueLine("Default", "Four")})
         .Record("Alpha", "0", "0", "0", "Red", "always", "always")
@@ -37,7 +37,7 @@ TEST_F(ViewerBuild, GalaxiesGetSpheresDropLinesAndLabels) {
     };
     const Expected expected[] = {
         {"LightMaterialSource01Red", -20, 0, true, true, float(5 / 2.2)},
-        {"LightMaterialSourcePink", 20, 0, false, true, float(1 / 2.2)},  // Default and "*"
+        {"LightMaterialSourcePink", 20, 0, false, true, float(1 / 2.2)}, // Default and "*"
         {"LightMaterialSource07Green", -20, 10, false, false, float(5 / 2.2)},
     };
     for (int i = 0; i < 3; ++i) {
@@ -70,7 +70,7 @@ TEST_F(ViewerBuild, GalaxiesGetSpheresDropLinesAndLabels) {
         EXPECT_EQ(label.RotationAngle(), tk::Point3F(270, 0, 0));
     }
     EXPECT_EQ(viewer->GalaxyLabels[1].Text(), QStringLiteral(" "));
-    EXPECT_EQ(viewer->Set->Colour[1], 13);  // the record takes the default colour
+    EXPECT_EQ(viewer->Set->Colour[1], 13); // the record takes the default colour
     // The current material keeps the last target after the build.
     EXPECT_EQ(viewer->CurrentMaterial.Get()->Name(), "LightMaterialSource07Green");
 }
@@ -96,7 +96,8 @@ TEST_F(ViewerBuild, CaptionsAndLegendStandAtTheirPixelPlaces) {
         const char* material;
         float textWidth;
     };
-    const Row rows[] = {{144, "LightMaterialSource01Red", 30}, {171, "LightMaterialSourcePink", 24}};
+    const Row rows[] = {{144, "LightMaterialSource01Red", 30},
+                        {171, "LightMaterialSourcePink", 24}};
     for (int k = 0; k < 2; ++k) {
         const tk::Object& sphere = viewer->LegendSpheres[k];
         const tk::Object& text = viewer->LegendTexts[k];
@@ -104,7 +105,7 @@ TEST_F(ViewerBuild, CaptionsAndLegendStandAtTheirPixelPlaces) {
         EXPECT_EQ(sphere.Position(), tk::Point3F(35, rows[k].y, 0));
         EXPECT_EQ(sphere.Width(), 18.0f);
         EXPECT_EQ(MaterialOf(sphere), rows[k].material);
-        EXPECT_EQ(text.Width(), rows[k].textWidth);  // 10 px a character below 4, then 6
+        EXPECT_EQ(text.Width(), rows[k].textWidth); // 10 px a character below 4, then 6
         EXPECT_EQ(text.Position(), tk::Point3F(rows[k].textWidth / 2 + 52, rows[k].y, 0));
         EXPECT_EQ(text.FontSize(), 23.0f);
     }
@@ -153,7 +154,9 @@ TEST_F(ViewerBuild, EmptySetStillSetsCaptionsAxisAndRotation) {
 TEST_F(ViewerBuild, DefaultColourThatIsItselfDefaultShowsBlue) {
     SetFileBuilder set;
     set.header[10] = "Default";
-    set.Legend({ValueLine("Default", "Row")}).Record("A", "0", "0", "1", "Default").Record("B", "1", "0", "2", "Default");
+    set.Legend({ValueLine("Default", "Row")})
+        .Record("A", "0", "0", "1", "Default")
+        .Record("B", "1", "0", "2", "Default");
     Render("defaults", set);
     EXPECT_EQ(MaterialOf(viewer->LegendSpheres[0]), "LightMaterialSource09Blue");
     EXPECT_EQ(MaterialOf(viewer->GalaxySpheres[0]), "LightMaterialSource09Blue");
@@ -169,4 +172,4 @@ TEST_F(ViewerBuild, SizeTablesHoldOutOfRangeStepsAtNeutral) {
     EXPECT_EQ(LabelScaleForStep(200), 1.0f);
 }
 
-}  // namespace
+} // namespace

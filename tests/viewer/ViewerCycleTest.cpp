@@ -8,7 +8,7 @@ using namespace orvanta::fixture;
 namespace {
 
 class ViewerCycle : public ViewerTest {
-protected:
+  protected:
     int fixedObjects = viewer->Scene.Count();
 };
 
@@ -28,7 +28,7 @@ TEST_F(ViewerCycle, RotationBarsTurnTheRigAxisTextsAndLabels) {
     EXPECT_EQ(viewer->Fixed.Text3D2.RotationAngle(), expected);
     for (int i = 0; i < viewer->GalaxyCount; ++i)
         EXPECT_EQ(viewer->GalaxyLabels[i].RotationAngle(), expected);
-    EXPECT_EQ(viewer->LegendTexts[0].RotationAngle(), tk::Point3F(0, 0, 0));  // fixed to the screen
+    EXPECT_EQ(viewer->LegendTexts[0].RotationAngle(), tk::Point3F(0, 0, 0)); // fixed to the screen
     EXPECT_EQ(viewer->Panel.Text("LbYRotValue"), "30.00");
     EXPECT_EQ(viewer->Panel.Text("LbZRotValue"), "12.50");
 
@@ -43,7 +43,7 @@ TEST_F(ViewerCycle, RotationBarsTurnTheRigAxisTextsAndLabels) {
 }
 
 TEST_F(ViewerCycle, ZoomAndGridHeightBarsMoveCameraAndRig) {
-    viewer->Panel.TBPositionZ.SetValue(-200);  // held at the bar's minimum
+    viewer->Panel.TBPositionZ.SetValue(-200); // held at the bar's minimum
     EXPECT_EQ(viewer->Fixed.Camera1.Position().Z, -120.0f);
     EXPECT_EQ(viewer->Panel.Text("LbCameraZValue"), "-120.00");
     viewer->Panel.TBRaiseLowerGridAlongZ.SetValue(-12.345);
@@ -88,10 +88,17 @@ TEST_F(ViewerCycle, MapPlaneShowsTogglesAndGoesWithTheSet) {
     QImage picture(4, 4, QImage::Format_ARGB32);
     picture.fill(0xFFFF0000);
     ASSERT_TRUE(picture.save(dir.filePath("pic.png")));
-    QStringList description = {"map", "", "", "",
-                               ValueLine("File", "pic.png"), ValueLine("Unit", "Mly"),
-                               ValueLine("System", "Equatorial"), ValueLine("N", "4"),
-                               ValueLine("Scale", "1"), ValueLine("T", "2"), ValueLine("L", "2")};
+    QStringList description = {"map",
+                               "",
+                               "",
+                               "",
+                               ValueLine("File", "pic.png"),
+                               ValueLine("Unit", "Mly"),
+                               ValueLine("System", "Equatorial"),
+                               ValueLine("N", "4"),
+                               ValueLine("Scale", "1"),
+                               ValueLine("T", "2"),
+                               ValueLine("L", "2")};
     WriteFile(dir, "map.txt", description.join("\r\n").toUtf8());
     SetFileBuilder set = Small();
     set.header[19] = "map";
@@ -102,13 +109,13 @@ TEST_F(ViewerCycle, MapPlaneShowsTogglesAndGoesWithTheSet) {
 
     viewer->BnBitmapOnOffClick();
     EXPECT_FALSE(viewer->Fixed.Plane1.Visible());
-    Render("mapped", set);  // every completed render shows the map again
+    Render("mapped", set); // every completed render shows the map again
     EXPECT_TRUE(viewer->Fixed.Plane1.Visible());
 
     Render("small", Small());
     EXPECT_FALSE(viewer->Set->Map.MapPresent);
     EXPECT_FALSE(viewer->Fixed.Plane1.Visible());
-    viewer->BnBitmapOnOffClick();  // no map: the button does nothing
+    viewer->BnBitmapOnOffClick(); // no map: the button does nothing
     EXPECT_FALSE(viewer->Fixed.Plane1.Visible());
 }
 
@@ -126,4 +133,4 @@ TEST_F(ViewerCycle, EveryShippedSampleBuilds) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -11,7 +11,7 @@
 namespace orvanta::fixture {
 
 class ViewerTest : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir dir;
     std::unique_ptr<GalaxyViewer> viewer =
         std::make_unique<GalaxyViewer>(dir.path() + QLatin1Char('/'), QStringLiteral(","));
@@ -36,4 +36,4 @@ protected:
     }
 };
 
-}  // namespace orvanta::fixture
+} // namespace orvanta::fixture

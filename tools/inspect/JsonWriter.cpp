@@ -17,7 +17,7 @@ template <typename Float> QString RoundTripText(Float value) {
     return QString::fromLatin1(buffer, result.ptr - buffer);
 }
 
-}  // namespace
+} // namespace
 
 void JsonWriter::NewLine() {
     out_ += QLatin1Char('\n');
@@ -85,11 +85,21 @@ void JsonWriter::WriteString(const QString& value) {
     out_ += QLatin1Char('"');
     for (const QChar c : value) {
         switch (c.unicode()) {
-        case '"': out_ += QStringLiteral("\\\""); break;
-        case '\\': out_ += QStringLiteral("\\\\"); break;
-        case '\n': out_ += QStringLiteral("\\n"); break;
-        case '\r': out_ += QStringLiteral("\\r"); break;
-        case '\t': out_ += QStringLiteral("\\t"); break;
+        case '"':
+            out_ += QStringLiteral("\\\"");
+            break;
+        case '\\':
+            out_ += QStringLiteral("\\\\");
+            break;
+        case '\n':
+            out_ += QStringLiteral("\\n");
+            break;
+        case '\r':
+            out_ += QStringLiteral("\\r");
+            break;
+        case '\t':
+            out_ += QStringLiteral("\\t");
+            break;
         default:
             if (c.unicode() < 0x20 || c.isSurrogate()) {
                 // Lone surrogates are not valid UTF-8; escape every surrogate so the
@@ -128,4 +138,4 @@ void JsonWriter::Null() {
     out_ += QStringLiteral("null");
 }
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -12,7 +12,7 @@
 namespace orvanta {
 
 class JsonWriter {
-public:
+  public:
     void BeginObject();
     void EndObject();
     void BeginArray();
@@ -34,7 +34,7 @@ public:
 
     const QString& Text() const { return out_; }
 
-private:
+  private:
     void Value(const QString& v) { String(v); }
     void Value(const char* v) { String(QString::fromUtf8(v)); }
     void Value(double v) { Number(v); }
@@ -58,4 +58,4 @@ private:
     bool afterKey_ = false;
 };
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -71,15 +71,16 @@ void WriteFlags(const GalaxyViewer& viewer, JsonWriter& json) {
     json.EndObject();
 }
 
-}  // namespace
+} // namespace
 
 void WriteSceneMembers(const GalaxyViewer& viewer, JsonWriter& json) {
     json.Key(QStringLiteral("Objects"));
     json.BeginArray();
-    viewer.Scene.ForEach([&json](tk::ObjectId, const tk::ObjectData& data) { WriteObject(data, json); });
+    viewer.Scene.ForEach(
+        [&json](tk::ObjectId, const tk::ObjectData& data) { WriteObject(data, json); });
     json.EndArray();
     WriteControls(viewer.Panel, json);
     WriteFlags(viewer, json);
 }
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -10,4 +10,4 @@ class GalaxyViewer;
 
 void WriteSceneMembers(const GalaxyViewer& viewer, JsonWriter& json);
 
-}  // namespace orvanta
+} // namespace orvanta

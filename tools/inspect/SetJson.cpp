@@ -60,7 +60,7 @@ void WriteMap(const GalaxySet& set, JsonWriter& json) {
     json.EndObject();
 }
 
-}  // namespace
+} // namespace
 
 void WriteSetMembers(const GalaxySet& set, JsonWriter& json) {
     json.Field(QStringLiteral("TitleText"), set.TitleText);
@@ -88,4 +88,4 @@ void WriteSetMembers(const GalaxySet& set, JsonWriter& json) {
     WriteMap(set, json);
 }
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -11,4 +11,4 @@ namespace orvanta {
 // reports can add members of their own.
 void WriteSetMembers(const GalaxySet& set, JsonWriter& json);
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -75,7 +75,7 @@ int DumpScene(const QString& path, const QString& folder, const QString& thousan
 #endif
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -101,9 +101,8 @@ int main(int argc, char** argv) {
         return Usage("no set file given");
 
     orvanta::NumberFormat format;
-    format.ThousandSeparator = options.hasThousandsSeparator
-                                   ? options.thousandsSeparator
-                                   : QLocale::system().groupSeparator();
+    format.ThousandSeparator = options.hasThousandsSeparator ? options.thousandsSeparator
+                                                             : QLocale::system().groupSeparator();
 
     const QFileInfo info(options.setFile);
     const QString folder = info.absolutePath() + QLatin1Char('/');
