@@ -24,7 +24,7 @@ void SinCos(double degrees, double& s, double& c) {
     c = std::cos(radians);
 }
 
-}  // namespace
+} // namespace
 
 Affine Affine::Translation(float x, float y, float z) {
     Affine a;
@@ -91,4 +91,4 @@ Affine operator*(const Affine& a, const Affine& b) {
     return r;
 }
 
-}  // namespace tk
+} // namespace tk

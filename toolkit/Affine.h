@@ -22,12 +22,12 @@ struct Affine {
     // about its own axis; the outer Y angle turns about the parent's Z like a turntable.
     static Affine Rotation(Point3F angles);
 
-    Vec3 Apply(Vec3 p) const;        // point: linear part plus translation
-    Vec3 ApplyLinear(Vec3 v) const;  // direction: linear part only
+    Vec3 Apply(Vec3 p) const;       // point: linear part plus translation
+    Vec3 ApplyLinear(Vec3 v) const; // direction: linear part only
     Vec3 Column(int c) const { return {M[0][c], M[1][c], M[2][c]}; }
     float Determinant() const;
 };
 
 Affine operator*(const Affine& a, const Affine& b);
 
-}  // namespace tk
+} // namespace tk

@@ -18,4 +18,4 @@ void ColorBox::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), QColor::fromRgba(color_));
 }
 
-}  // namespace tk
+} // namespace tk

@@ -9,17 +9,17 @@ namespace tk {
 class ColorBox : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit ColorBox(QWidget* parent = nullptr, quint32 argb = 0xFFD3D3D3);
 
     quint32 Color() const { return color_; }
     void SetColor(quint32 argb);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     quint32 color_;
 };
 
-}  // namespace tk
+} // namespace tk

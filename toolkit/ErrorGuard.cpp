@@ -36,7 +36,7 @@ struct ActiveGuard {
 };
 thread_local ActiveGuard activeGuard;
 
-}  // namespace
+} // namespace
 
 ErrorReporter SetErrorReporter(ErrorReporter reporter) {
     ErrorReporter previous = std::move(CustomReporter());
@@ -97,4 +97,4 @@ int RunApplication(const std::function<void()>& create) {
     return QApplication::exec();
 }
 
-}  // namespace tk
+} // namespace tk

@@ -50,4 +50,4 @@ void ConnectChange(TrackBar* trackBar, std::function<void()> handler);
 inline constexpr int StartupFailureStatus = 1;
 int RunApplication(const std::function<void()>& create);
 
-}  // namespace tk
+} // namespace tk

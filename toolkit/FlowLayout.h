@@ -8,7 +8,7 @@
 namespace tk {
 
 class FlowLayout : public QLayout {
-public:
+  public:
     // Spacing between items and between lines, in pixels (no margins by default).
     explicit FlowLayout(QWidget* parent = nullptr, int horizontalSpacing = 0,
                         int verticalSpacing = 0);
@@ -28,7 +28,7 @@ public:
     QSize sizeHint() const override;
     void setGeometry(const QRect& rect) override;
 
-private:
+  private:
     // Lays the items out in `rect`; moves them only when `apply`. Returns the height used.
     int Arrange(const QRect& rect, bool apply) const;
 
@@ -37,4 +37,4 @@ private:
     int vSpacing_;
 };
 
-}  // namespace tk
+} // namespace tk

@@ -10,11 +10,16 @@ namespace tk {
 
 namespace {
 
-constexpr int kPadding = 3;  // keeps neighbours out of the filtered and shrunk samples
+// A quad covers the glyph's ink plus a margin for its antialiased edge; cells stand a gap
+// apart so that the shrunk (mipmapped) samples near a quad's edge never reach a neighbour.
+constexpr int kMargin = 1;
+constexpr int kGap = 8;
 
-}  // namespace
+} // namespace
 
-GlyphAtlas::GlyphAtlas() : image_(Width, 512, QImage::Format_Alpha8) { image_.fill(0); }
+GlyphAtlas::GlyphAtlas() : image_(Width, 512, QImage::Format_Alpha8) {
+    image_.fill(0);
+}
 
 int GlyphAtlas::FontKey(const QString& family, bool bold) {
     for (size_t i = 0; i < fonts_.size(); ++i)
@@ -23,9 +28,8 @@ int GlyphAtlas::FontKey(const QString& family, bool bold) {
     FontEntry entry;
     entry.Family = family;
     entry.Bold = bold;
-    entry.Font = family == QLatin1String("Default") || family.isEmpty()
-                     ? QGuiApplication::font()
-                     : QFont(family);
+    entry.Font = family == QLatin1String("Default") || family.isEmpty() ? QGuiApplication::font()
+                                                                        : QFont(family);
     entry.Font.setPixelSize(EmPixels);
     entry.Font.setBold(bold);
     entry.Font.setKerning(false);
@@ -50,18 +54,18 @@ const GlyphAtlas::Glyph& GlyphAtlas::GlyphFor(int fontKey, char32_t codePoint) {
     glyph.Advance = float(metrics.horizontalAdvance(text));
     const QRectF ink = metrics.boundingRect(text);
     if (!ink.isEmpty()) {
-        const QSize size(int(std::ceil(ink.width())) + 2 * kPadding,
-                         int(std::ceil(ink.height())) + 2 * kPadding);
+        const QSize size(int(std::ceil(ink.width())) + 2 * kMargin,
+                         int(std::ceil(ink.height())) + 2 * kMargin);
         glyph.Cell = Allocate(size);
         if (!glyph.Cell.isEmpty()) {
-            glyph.Rect = QRectF(ink.left() - kPadding, ink.top() - kPadding, size.width(),
-                                size.height());
+            glyph.Rect =
+                QRectF(ink.left() - kMargin, ink.top() - kMargin, size.width(), size.height());
             QPainter painter(&image_);
             painter.setFont(font);
-            painter.setPen(Qt::black);  // only coverage (alpha) is kept
-            painter.drawText(QPointF(glyph.Cell.x() - glyph.Rect.left(),
-                                     glyph.Cell.y() - glyph.Rect.top()),
-                             text);
+            painter.setPen(Qt::black); // only coverage (alpha) is kept
+            painter.drawText(
+                QPointF(glyph.Cell.x() - glyph.Rect.left(), glyph.Cell.y() - glyph.Rect.top()),
+                text);
             ++revision_;
         }
     }
@@ -70,19 +74,20 @@ const GlyphAtlas::Glyph& GlyphAtlas::GlyphFor(int fontKey, char32_t codePoint) {
 
 // Shelf packing: glyphs fill rows left to right; a new row starts below the tallest glyph.
 QRect GlyphAtlas::Allocate(QSize size) {
-    if (size.width() > Width)
+    const QSize spaced = size + QSize(kGap, kGap);
+    if (spaced.width() > Width)
         return QRect();
-    if (shelfX_ + size.width() > Width) {
+    if (shelfX_ + spaced.width() > Width) {
         shelfY_ += shelfHeight_;
         shelfX_ = 0;
         shelfHeight_ = 0;
     }
-    while (shelfY_ + size.height() > image_.height())
+    while (shelfY_ + spaced.height() > image_.height())
         if (!Grow())
             return QRect();
-    const QRect cell(QPoint(shelfX_, shelfY_), size);
-    shelfX_ += size.width();
-    shelfHeight_ = std::max(shelfHeight_, size.height());
+    const QRect cell(QPoint(shelfX_ + kGap / 2, shelfY_ + kGap / 2), size);
+    shelfX_ += spaced.width();
+    shelfHeight_ = std::max(shelfHeight_, spaced.height());
     return cell;
 }
 
@@ -100,4 +105,4 @@ bool GlyphAtlas::Grow() {
     return true;
 }
 
-}  // namespace tk
+} // namespace tk

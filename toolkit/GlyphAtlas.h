@@ -17,15 +17,15 @@
 namespace tk {
 
 class GlyphAtlas {
-public:
+  public:
     static constexpr int EmPixels = 48;
     static constexpr int Width = 2048;
     static constexpr int MaxHeight = 8192;
 
     struct FontMetrics {
         float Ascent = 0;
-        float Height = 0;       // ascent + descent
-        float LineSpacing = 0;  // baseline to baseline
+        float Height = 0;      // ascent + descent
+        float LineSpacing = 0; // baseline to baseline
     };
     // Rect: where the glyph's image lies relative to the pen position on the baseline
     // (x right, y down, atlas pixels). Cell: where the image lies in the atlas. A blank
@@ -46,10 +46,10 @@ public:
     // (it still advances the pen) instead of failing.
     const Glyph& GlyphFor(int fontKey, char32_t codePoint);
 
-    const QImage& Image() const { return image_; }  // Format_Alpha8, Width x current height
-    quint64 Revision() const { return revision_; }  // moves whenever the image changes
+    const QImage& Image() const { return image_; } // Format_Alpha8, Width x current height
+    quint64 Revision() const { return revision_; } // moves whenever the image changes
 
-private:
+  private:
     struct FontEntry {
         QString Family;
         bool Bold = false;
@@ -68,4 +68,4 @@ private:
     quint64 revision_ = 0;
 };
 
-}  // namespace tk
+} // namespace tk

@@ -18,4 +18,4 @@ void Material::SetTexture(const QImage& image) {
     onChange_();
 }
 
-}  // namespace tk
+} // namespace tk

@@ -13,7 +13,7 @@ namespace tk {
 // scene hands out stable pointers. Every change bumps the scene's material revision so that
 // the renderer re-reads the material table only when something changed.
 class Material {
-public:
+  public:
     const QString& Name() const { return name_; }
     void SetName(const QString& name) { name_ = name; }
 
@@ -43,12 +43,11 @@ public:
     Material(const Material&) = delete;
     Material& operator=(const Material&) = delete;
 
-private:
+  private:
     friend class Scene;
     Material(int index, const QString& name, std::function<void()> onChange);
 
-    template <typename T>
-    void Change(T& field, T value) {
+    template <typename T> void Change(T& field, T value) {
         if (field == value)
             return;
         field = value;
@@ -70,15 +69,15 @@ private:
 // A re-pointable reference to a material, such as a window's "current material". It does
 // not own its target; objects given `Get()` keep that material even after a re-point.
 class MaterialRef {
-public:
+  public:
     MaterialRef() = default;
     explicit MaterialRef(Material* target) : target_(target) {}
     Material* Get() const { return target_; }
     void Set(Material* target) { target_ = target; }
     Material* operator->() const { return target_; }
 
-private:
+  private:
     Material* target_ = nullptr;
 };
 
-}  // namespace tk
+} // namespace tk

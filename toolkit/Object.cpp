@@ -12,18 +12,21 @@ namespace {
 
 // Compares bit patterns for floats, so that -0 replaces 0 and a NaN is stored once: what is
 // read back must be exactly what was stored.
-bool Same(float a, float b) { return std::bit_cast<quint32>(a) == std::bit_cast<quint32>(b); }
+bool Same(float a, float b) {
+    return std::bit_cast<quint32>(a) == std::bit_cast<quint32>(b);
+}
 bool Same(const Point3F& a, const Point3F& b) {
     return Same(a.X, b.X) && Same(a.Y, b.Y) && Same(a.Z, b.Z);
 }
-template <typename T>
-bool Same(const T& a, const T& b) {
+template <typename T> bool Same(const T& a, const T& b) {
     return a == b;
 }
 
-}  // namespace
+} // namespace
 
-bool Object::IsAlive() const { return scene_ != nullptr && scene_->IsAlive(id_); }
+bool Object::IsAlive() const {
+    return scene_ != nullptr && scene_->IsAlive(id_);
+}
 
 const ObjectData& Object::Data() const {
     if (scene_ == nullptr)
@@ -62,9 +65,15 @@ void Object::SetPosition(Point3F position) {
     Assign<Point3F>([](ObjectData& d) -> Point3F& { return d.Position; }, position,
                     Scope::Transform);
 }
-void Object::SetPositionX(float x) { SetPosition(Point3F(x, Position().Y, Position().Z)); }
-void Object::SetPositionY(float y) { SetPosition(Point3F(Position().X, y, Position().Z)); }
-void Object::SetPositionZ(float z) { SetPosition(Point3F(Position().X, Position().Y, z)); }
+void Object::SetPositionX(float x) {
+    SetPosition(Point3F(x, Position().Y, Position().Z));
+}
+void Object::SetPositionY(float y) {
+    SetPosition(Point3F(Position().X, y, Position().Z));
+}
+void Object::SetPositionZ(float z) {
+    SetPosition(Point3F(Position().X, Position().Y, z));
+}
 
 void Object::SetRotationAngle(Point3F degrees) {
     Assign<Point3F>([](ObjectData& d) -> Point3F& { return d.RotationAngle; }, degrees,
@@ -130,81 +139,87 @@ void Object::SetMaterialSource(Material* material) {
 void Object::SetParent(ObjectId parent) {
     if (scene_ == nullptr)
         throw StaleObjectError();
-    scene_->Mutable(id_);  // stale check first
+    scene_->Mutable(id_); // stale check first
     scene_->ReParent(id_, parent);
 }
 
 void Object::SetText(const QString& text) {
-    AssignOf<QString>(ObjectKind::Text3D,
-                      [](ObjectData& d) -> QString& { return d.Text.Text; }, text,
-                      Scope::Layout);
+    AssignOf<QString>(
+        ObjectKind::Text3D, [](ObjectData& d) -> QString& { return d.Text.Text; }, text,
+        Scope::Layout);
 }
 void Object::SetFontFamily(const QString& family) {
-    AssignOf<QString>(ObjectKind::Text3D,
-                      [](ObjectData& d) -> QString& { return d.Text.FontFamily; }, family,
-                      Scope::Layout);
+    AssignOf<QString>(
+        ObjectKind::Text3D, [](ObjectData& d) -> QString& { return d.Text.FontFamily; }, family,
+        Scope::Layout);
 }
 void Object::SetFontSize(float size) {
-    AssignOf<float>(ObjectKind::Text3D, [](ObjectData& d) -> float& { return d.Text.FontSize; },
-                    size, Scope::Layout);
+    AssignOf<float>(
+        ObjectKind::Text3D, [](ObjectData& d) -> float& { return d.Text.FontSize; }, size,
+        Scope::Layout);
 }
 void Object::SetBold(bool bold) {
-    AssignOf<bool>(ObjectKind::Text3D, [](ObjectData& d) -> bool& { return d.Text.Bold; }, bold,
-                   Scope::Layout);
+    AssignOf<bool>(
+        ObjectKind::Text3D, [](ObjectData& d) -> bool& { return d.Text.Bold; }, bold,
+        Scope::Layout);
 }
 void Object::SetWordWrap(bool wrap) {
-    AssignOf<bool>(ObjectKind::Text3D, [](ObjectData& d) -> bool& { return d.Text.WordWrap; },
-                   wrap, Scope::Layout);
+    AssignOf<bool>(
+        ObjectKind::Text3D, [](ObjectData& d) -> bool& { return d.Text.WordWrap; }, wrap,
+        Scope::Layout);
 }
 void Object::SetWrapMode(tk::WrapMode mode) {
-    AssignOf<tk::WrapMode>(ObjectKind::Text3D,
-                           [](ObjectData& d) -> tk::WrapMode& { return d.Text.Wrap; }, mode,
-                           Scope::Layout);
+    AssignOf<tk::WrapMode>(
+        ObjectKind::Text3D, [](ObjectData& d) -> tk::WrapMode& { return d.Text.Wrap; }, mode,
+        Scope::Layout);
 }
 
 void Object::SetLightKind(tk::LightKind kind) {
-    AssignOf<tk::LightKind>(ObjectKind::Light,
-                            [](ObjectData& d) -> tk::LightKind& { return d.Light.Kind; }, kind,
-                            Scope::Transform);
+    AssignOf<tk::LightKind>(
+        ObjectKind::Light, [](ObjectData& d) -> tk::LightKind& { return d.Light.Kind; }, kind,
+        Scope::Transform);
 }
 void Object::SetColor(quint32 argb) {
-    AssignOf<quint32>(ObjectKind::Light, [](ObjectData& d) -> quint32& { return d.Light.Color; },
-                      argb, Scope::Transform);
+    AssignOf<quint32>(
+        ObjectKind::Light, [](ObjectData& d) -> quint32& { return d.Light.Color; }, argb,
+        Scope::Transform);
 }
 void Object::SetSpotCutOff(float degrees) {
-    AssignOf<float>(ObjectKind::Light,
-                    [](ObjectData& d) -> float& { return d.Light.SpotCutOff; }, degrees,
-                    Scope::Transform);
+    AssignOf<float>(
+        ObjectKind::Light, [](ObjectData& d) -> float& { return d.Light.SpotCutOff; }, degrees,
+        Scope::Transform);
 }
 void Object::SetSpotExponent(float exponent) {
-    AssignOf<float>(ObjectKind::Light,
-                    [](ObjectData& d) -> float& { return d.Light.SpotExponent; }, exponent,
-                    Scope::Transform);
+    AssignOf<float>(
+        ObjectKind::Light, [](ObjectData& d) -> float& { return d.Light.SpotExponent; }, exponent,
+        Scope::Transform);
 }
 
 void Object::SetAngleOfView(float degrees) {
-    AssignOf<float>(ObjectKind::Camera,
-                    [](ObjectData& d) -> float& { return d.Camera.AngleOfView; }, degrees,
-                    Scope::Transform);
+    AssignOf<float>(
+        ObjectKind::Camera, [](ObjectData& d) -> float& { return d.Camera.AngleOfView; }, degrees,
+        Scope::Transform);
 }
 void Object::SetTarget(ObjectId target) {
-    AssignOf<ObjectId>(ObjectKind::Camera,
-                       [](ObjectData& d) -> ObjectId& { return d.Camera.Target; }, target,
-                       Scope::Transform);
+    AssignOf<ObjectId>(
+        ObjectKind::Camera, [](ObjectData& d) -> ObjectId& { return d.Camera.Target; }, target,
+        Scope::Transform);
 }
 
 void Object::SetFrequency(float spacing) {
-    AssignOf<float>(ObjectKind::Grid3D, [](ObjectData& d) -> float& { return d.Grid.Frequency; },
-                    spacing, Scope::Transform);
+    AssignOf<float>(
+        ObjectKind::Grid3D, [](ObjectData& d) -> float& { return d.Grid.Frequency; }, spacing,
+        Scope::Transform);
 }
 void Object::SetMarks(float marks) {
-    AssignOf<float>(ObjectKind::Grid3D, [](ObjectData& d) -> float& { return d.Grid.Marks; },
-                    marks, Scope::Transform);
+    AssignOf<float>(
+        ObjectKind::Grid3D, [](ObjectData& d) -> float& { return d.Grid.Marks; }, marks,
+        Scope::Transform);
 }
 void Object::SetLineColor(quint32 argb) {
-    AssignOf<quint32>(ObjectKind::Grid3D,
-                      [](ObjectData& d) -> quint32& { return d.Grid.LineColor; }, argb,
-                      Scope::Transform);
+    AssignOf<quint32>(
+        ObjectKind::Grid3D, [](ObjectData& d) -> quint32& { return d.Grid.LineColor; }, argb,
+        Scope::Transform);
 }
 
-}  // namespace tk
+} // namespace tk

@@ -14,7 +14,7 @@ class Material;
 // through a handle whose object was released throws StaleObjectError. Setting a property
 // that belongs to another kind (SetText on a sphere) throws std::logic_error.
 class Object {
-public:
+  public:
     Object() = default;
     Object(Scene* scene, ObjectId id) : scene_(scene), id_(id) {}
 
@@ -108,10 +108,9 @@ public:
         return a.scene_ == b.scene_ && a.id_ == b.id_;
     }
 
-private:
+  private:
     enum class Scope { None, Transform, Layout };
-    template <typename T, typename Field>
-    void Assign(Field field, const T& value, Scope scope);
+    template <typename T, typename Field> void Assign(Field field, const T& value, Scope scope);
     template <typename T, typename Field>
     void AssignOf(ObjectKind kind, Field field, const T& value, Scope scope);
     Scope SizeScope() const;
@@ -120,4 +119,4 @@ private:
     ObjectId id_;
 };
 
-}  // namespace tk
+} // namespace tk

@@ -16,7 +16,7 @@ class Material;
 
 struct TextData {
     QString Text;
-    QString FontFamily = QStringLiteral("Default");  // "Default": the application's font
+    QString FontFamily = QStringLiteral("Default"); // "Default": the application's font
     float FontSize = 12.0f;
     bool Bold = false;
     bool WordWrap = true;
@@ -25,20 +25,20 @@ struct TextData {
 
 struct LightData {
     LightKind Kind = LightKind::Directional;
-    quint32 Color = 0xFFFFFFFF;  // ARGB
-    float SpotCutOff = 180.0f;   // degrees
+    quint32 Color = 0xFFFFFFFF; // ARGB
+    float SpotCutOff = 180.0f;  // degrees
     float SpotExponent = 0.0f;
 };
 
 struct CameraData {
-    float AngleOfView = 45.0f;  // vertical, degrees
-    ObjectId Target;            // when live, the camera turns to look at this object
+    float AngleOfView = 45.0f; // vertical, degrees
+    ObjectId Target;           // when live, the camera turns to look at this object
 };
 
 struct GridData {
-    float Frequency = 1.0f;  // distance between two lines
-    float Marks = 4.0f;      // kept as data; lines are drawn every Frequency
-    quint32 LineColor = 0x50505050;  // ARGB
+    float Frequency = 1.0f;         // distance between two lines
+    float Marks = 4.0f;             // kept as data; lines are drawn every Frequency
+    quint32 LineColor = 0x50505050; // ARGB
 };
 
 struct ObjectData {
@@ -47,18 +47,18 @@ struct ObjectData {
     tk::Projection Projection = tk::Projection::Camera;
     bool Visible = true;
     Point3F Position;
-    Point3F RotationAngle;  // degrees about X, Y, Z
+    Point3F RotationAngle; // degrees about X, Y, Z
     Point3F Scale{1.0, 1.0, 1.0};
     float Width = 1.0f;
     float Height = 1.0f;
     float Depth = 1.0f;
-    ObjectId Parent;  // null: the scene root (the window)
+    ObjectId Parent; // null: the scene root (the window)
     Material* MaterialSource = nullptr;
 
-    TextData Text;      // Text3D only
-    LightData Light;    // Light only
-    CameraData Camera;  // Camera only
-    GridData Grid;      // Grid3D only
+    TextData Text;     // Text3D only
+    LightData Light;   // Light only
+    CameraData Camera; // Camera only
+    GridData Grid;     // Grid3D only
 };
 
-}  // namespace tk
+} // namespace tk

@@ -19,10 +19,9 @@ struct ObjectId {
     friend constexpr bool operator==(const ObjectId&, const ObjectId&) = default;
 };
 
-}  // namespace tk
+} // namespace tk
 
-template <>
-struct std::hash<tk::ObjectId> {
+template <> struct std::hash<tk::ObjectId> {
     size_t operator()(const tk::ObjectId& id) const noexcept {
         return std::hash<quint64>()((quint64(id.Generation) << 32) | id.Index);
     }

@@ -15,11 +15,11 @@ struct Point3F {
 
     constexpr Point3F() = default;
     template <typename A, typename B, typename C>
-        requires std::is_arithmetic_v<A> && std::is_arithmetic_v<B> && std::is_arithmetic_v<C>
+    requires std::is_arithmetic_v<A> && std::is_arithmetic_v<B> && std::is_arithmetic_v<C>
     constexpr Point3F(A x, B y, C z)
         : X(static_cast<float>(x)), Y(static_cast<float>(y)), Z(static_cast<float>(z)) {}
 
     friend constexpr bool operator==(const Point3F&, const Point3F&) = default;
 };
 
-}  // namespace tk
+} // namespace tk

@@ -10,10 +10,12 @@ namespace tk {
 
 namespace {
 
-constexpr int kMaxGridLines = 4096;  // per direction; a tiny Frequency must not hang a frame
+constexpr int kMaxGridLines = 4096; // per direction; a tiny Frequency must not hang a frame
 
 // Screen objects are stacked in creation order: each later one a little nearer.
-float ScreenLayer(int rank) { return std::max(0.0f, 1.0f - float(rank + 1) * 1e-6f); }
+float ScreenLayer(int rank) {
+    return std::max(0.0f, 1.0f - float(rank + 1) * 1e-6f);
+}
 
 void ToRgba(quint32 argb, float* out) {
     out[0] = float((argb >> 16) & 0xFF) / 255.0f;
@@ -22,12 +24,14 @@ void ToRgba(quint32 argb, float* out) {
     out[3] = float((argb >> 24) & 0xFF) / 255.0f;
 }
 
-int MaterialRow(const Material* material) { return material ? material->Index() + 1 : 0; }
+int MaterialRow(const Material* material) {
+    return material ? material->Index() + 1 : 0;
+}
 
 // Local transforms of objects at the root, reusing the rotation when consecutive objects
 // share their angles (all labels turn with the rig).
 class TransformCache {
-public:
+  public:
     Affine World(const Scene& scene, const ObjectData& data) {
         if (!data.Parent.IsNull())
             return WorldTransform(scene, data);
@@ -48,11 +52,26 @@ public:
         return a;
     }
 
-private:
+  private:
     bool valid_ = false;
     Point3F angles_;
     Affine rotation_;
 };
+
+// Whether the unit cube under `a` (x, y in window pixels) lies wholly outside `area`. An
+// empty area culls nothing.
+bool OutsideArea(const Affine& a, const QRectF& area) {
+    if (area.isEmpty())
+        return false;
+    const Vec3 c = a.Apply({0, 0, 0});
+    float ex = 0, ey = 0;
+    for (int k = 0; k < 3; ++k) {
+        ex += std::abs(a.M[0][k]) / 2;
+        ey += std::abs(a.M[1][k]) / 2;
+    }
+    return c.X + ex < area.left() || c.X - ex > area.right() || c.Y + ey < area.top() ||
+           c.Y - ey > area.bottom();
+}
 
 bool Drawn(const Scene& scene, const ObjectData& data) {
     return data.Parent.IsNull() ? data.Visible : EffectivelyVisible(scene, data);
@@ -77,9 +96,12 @@ Affine CylinderShape(const ObjectData& d) {
 
 ObjectKind KindOf(SolidShape shape) {
     switch (shape) {
-    case SolidShape::Sphere: return ObjectKind::Sphere;
-    case SolidShape::Cylinder: return ObjectKind::Cylinder;
-    case SolidShape::Cone: return ObjectKind::Cone;
+    case SolidShape::Sphere:
+        return ObjectKind::Sphere;
+    case SolidShape::Cylinder:
+        return ObjectKind::Cylinder;
+    case SolidShape::Cone:
+        return ObjectKind::Cone;
     }
     return ObjectKind::Sphere;
 }
@@ -90,11 +112,18 @@ void StoreRows(const Affine& a, float (*rows)[4]) {
             rows[r][c] = a.M[r][c];
 }
 
-}  // namespace
+} // namespace
 
-unsigned RenderLists::Update(const Scene& scene) {
+unsigned RenderLists::Update(const Scene& scene, const QRectF& screenArea) {
+    if (scene.Serial() != sceneSerial_) {
+        valid_ = false;
+        sceneSerial_ = scene.Serial();
+    }
     unsigned changes = 0;
-    const bool screenOrderMoved = !valid_ || scene.ScreenOrderRevision() != screenOrderRevision_;
+    const bool areaMoved = screenArea != screenArea_;
+    screenArea_ = screenArea;
+    const bool screenOrderMoved =
+        !valid_ || areaMoved || scene.ScreenOrderRevision() != screenOrderRevision_;
     auto moved = [&](ObjectKind kind) {
         return !valid_ || scene.Revision(kind) != revisions_[size_t(kind)];
     };
@@ -122,7 +151,8 @@ unsigned RenderLists::Update(const Scene& scene) {
         BuildPlanes(scene);
         changes |= PlanesChanged;
     }
-    if (layoutMoved(ObjectKind::Text3D) || screenOrderMoved || atlas_.Image().height() != atlasHeight_) {
+    if (layoutMoved(ObjectKind::Text3D) || screenOrderMoved ||
+        atlas_.Image().height() != atlasHeight_) {
         BuildGlyphs(scene);
         changes |= GlyphsChanged;
     }
@@ -157,6 +187,9 @@ void RenderLists::BuildMaterials(const Scene& scene) {
         ToRgba(m->Emissive(), row + 12);
         row[15] = m->Shininess();
     }
+    anyTranslucent_ = false;
+    for (int i = 0; i < scene.MaterialCount(); ++i)
+        anyTranslucent_ = anyTranslucent_ || (scene.MaterialAt(i)->Diffuse() >> 24) != 0xFF;
 }
 
 void RenderLists::BuildSolids(const Scene& scene, SolidShape shape) {
@@ -174,8 +207,11 @@ void RenderLists::BuildSolids(const Scene& scene, SolidShape shape) {
         const Affine shapeTransform = shape == SolidShape::Cylinder
                                           ? CylinderShape(d)
                                           : Affine::Scaling(d.Width, d.Height, d.Depth);
+        const Affine placed = cache.World(scene, d) * shapeTransform;
+        if (screen && OutsideArea(placed, screenArea_))
+            return;
         SolidInstance instance{};
-        StoreRows(cache.World(scene, d) * shapeTransform, instance.Row);
+        StoreRows(placed, instance.Row);
         instance.Material = float(MaterialRow(d.MaterialSource));
         instance.Layer = screen ? ScreenLayer(rank) : 0.0f;
         lists[screen ? 1 : 0].push_back(instance);
@@ -218,8 +254,9 @@ void RenderLists::BuildPlanes(const Scene& scene) {
     scene.ForEachOfKind(ObjectKind::Plane, [&](ObjectId, const ObjectData& d) {
         if (d.Projection == Projection::Screen || !Drawn(scene, d))
             return;
-        planes_.push_back(PlaneItem{WorldTransform(scene, d) * Affine::Scaling(d.Width, d.Height, 1),
-                                    MaterialRow(d.MaterialSource), d.MaterialSource});
+        planes_.push_back(
+            PlaneItem{WorldTransform(scene, d) * Affine::Scaling(d.Width, d.Height, 1),
+                      MaterialRow(d.MaterialSource), d.MaterialSource});
     });
 }
 
@@ -237,18 +274,16 @@ void RenderLists::BuildGlyphs(const Scene& scene) {
             return;
         const float index = float(texts_.size());
         texts_.push_back(TextItem{id, block});
+        auto& out = glyphs_[screen ? 1 : 0];
         for (const GlyphQuad& q : quadScratch_) {
-            GlyphInstance g{};
-            g.Rect[0] = float(q.Rect.left());
-            g.Rect[1] = float(q.Rect.top());
-            g.Rect[2] = float(q.Rect.right());
-            g.Rect[3] = float(q.Rect.bottom());
-            g.Uv[0] = float(q.Cell.left());
-            g.Uv[1] = float(q.Cell.top());
-            g.Uv[2] = float(q.Cell.left() + q.Cell.width());
-            g.Uv[3] = float(q.Cell.top() + q.Cell.height());
-            g.Text = index;
-            glyphs_[screen ? 1 : 0].push_back(g);
+            const float x0 = float(q.Rect.left()), x1 = float(q.Rect.right());
+            const float y0 = float(q.Rect.top()), y1 = float(q.Rect.bottom());
+            const float u0 = float(q.Cell.left()), u1 = float(q.Cell.left() + q.Cell.width());
+            const float v0 = float(q.Cell.top()), v1 = float(q.Cell.top() + q.Cell.height());
+            out.push_back(GlyphVertex{x0, y0, u0, v0, index});
+            out.push_back(GlyphVertex{x1, y0, u1, v0, index});
+            out.push_back(GlyphVertex{x0, y1, u0, v1, index});
+            out.push_back(GlyphVertex{x1, y1, u1, v1, index});
         }
     });
     // Cells become texture coordinates once the atlas has its final size for this frame.
@@ -256,11 +291,9 @@ void RenderLists::BuildGlyphs(const Scene& scene) {
     const float su = 1.0f / float(GlyphAtlas::Width);
     const float sv = 1.0f / float(atlasHeight_);
     for (auto& list : glyphs_) {
-        for (GlyphInstance& g : list) {
-            g.Uv[0] *= su;
-            g.Uv[2] *= su;
-            g.Uv[1] *= sv;
-            g.Uv[3] *= sv;
+        for (GlyphVertex& g : list) {
+            g.U *= su;
+            g.V *= sv;
         }
     }
 }
@@ -293,9 +326,16 @@ void RenderLists::BuildTextTransforms(const Scene& scene) {
         t.Normal[0] = -sign * (c0.Y * c1.Z - c0.Z * c1.Y);
         t.Normal[1] = -sign * (c0.Z * c1.X - c0.X * c1.Z);
         t.Normal[2] = -sign * (c0.X * c1.Y - c0.Y * c1.X);
-        t.Layer = d.Projection == Projection::Screen ? ScreenLayer(rankOfText[i]) : 0.0f;
+        const bool screen = d.Projection == Projection::Screen;
+        t.Layer = screen ? ScreenLayer(rankOfText[i]) : 0.0f;
+        // The box is the unit square scaled by the natural size; a zero normal culls it.
+        const Affine box =
+            full * Affine::Scaling(texts_[i].Block.NaturalWidth, texts_[i].Block.NaturalHeight, 0) *
+            Affine::Translation(0.5f, 0.5f, 0);
+        if (screen && OutsideArea(box, screenArea_))
+            t.Normal[0] = t.Normal[1] = t.Normal[2] = 0;
         ToRgba(d.MaterialSource ? d.MaterialSource->Diffuse() : 0xFFFFFFFF, t.Color);
     }
 }
 
-}  // namespace tk
+} // namespace tk

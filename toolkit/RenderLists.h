@@ -11,6 +11,8 @@
 #include "ObjectId.h"
 #include "TextLayout.h"
 
+#include <QRectF>
+
 #include <array>
 #include <vector>
 
@@ -26,8 +28,8 @@ inline constexpr int SolidShapeCount = 3;
 // -0.5..0.5; cylinder along z, cone along y with its apex at -y) into world or window space.
 struct SolidInstance {
     float Row[3][4];
-    float Material;  // row in the material table
-    float Layer;     // depth of a screen object (later objects in front)
+    float Material; // row in the material table
+    float Layer;    // depth of a screen object (later objects in front)
     float Unused[2];
 };
 
@@ -37,16 +39,17 @@ struct GridVertex {
 };
 
 struct PlaneItem {
-    Affine Transform;  // unit square -0.5..0.5 in x and y
-    int MaterialRow;   // row in the material table
+    Affine Transform; // unit square -0.5..0.5 in x and y
+    int MaterialRow;  // row in the material table
     const Material* Source;
 };
 
-// One glyph quad: its rectangle in the text's natural box, its atlas cell (0..1) and the
-// index of its text in the text transform table.
-struct GlyphInstance {
-    float Rect[4];
-    float Uv[4];
+// One corner of a glyph quad (four per glyph, drawn as two indexed triangles, which costs
+// the software rasteriser less than an instanced quad): its place in the text's natural box,
+// its atlas position (0..1) and the index of its text in the text transform table.
+struct GlyphVertex {
+    float X, Y;
+    float U, V;
     float Text;
 };
 
@@ -59,9 +62,9 @@ struct TextTransform {
 };
 
 class RenderLists {
-public:
+  public:
     enum Change : unsigned {
-        SolidsChanged = 1u << 0,  // shifted by the shape: 3 bits
+        SolidsChanged = 1u << 0, // shifted by the shape: 3 bits
         GridChanged = 1u << 3,
         PlanesChanged = 1u << 4,
         GlyphsChanged = 1u << 5,
@@ -71,22 +74,25 @@ public:
     static unsigned SolidBit(SolidShape shape) { return SolidsChanged << int(shape); }
 
     // Brings the lists up to date; returns the Change bits of the lists it rebuilt.
-    unsigned Update(const Scene& scene);
-    void Invalidate() { valid_ = false; }
+    // `screenArea` is the part of the window (in window pixels) the view shows: screen
+    // objects wholly outside it are left out.
+    unsigned Update(const Scene& scene, const QRectF& screenArea = QRectF());
 
     const std::vector<SolidInstance>& Solids(SolidShape shape, bool screen) const {
         return solids_[size_t(shape)][screen ? 1 : 0];
     }
     const std::vector<GridVertex>& GridLines() const { return gridLines_; }
     const std::vector<PlaneItem>& Planes() const { return planes_; }
-    const std::vector<GlyphInstance>& Glyphs(bool screen) const { return glyphs_[screen ? 1 : 0]; }
+    const std::vector<GlyphVertex>& Glyphs(bool screen) const { return glyphs_[screen ? 1 : 0]; }
     const std::vector<TextTransform>& TextTransforms() const { return textTransforms_; }
     // Four RGBA rows per material (diffuse, ambient, specular, emissive + shininess);
     // row block 0 is the material of objects that have none.
     const std::vector<float>& MaterialTable() const { return materialTable_; }
+    // Whether any material lets what is behind show through (blending costs every pixel).
+    bool AnyTranslucentMaterial() const { return anyTranslucent_; }
     const GlyphAtlas& Atlas() const { return atlas_; }
 
-private:
+  private:
     struct TextItem {
         ObjectId Id;
         TextBlock Block;
@@ -99,21 +105,24 @@ private:
     void BuildMaterials(const Scene& scene);
 
     bool valid_ = false;
+    quint64 sceneSerial_ = 0;
     std::array<quint64, 9> revisions_{};
     std::array<quint64, 9> layoutRevisions_{};
     quint64 materialRevision_ = 0;
     quint64 screenOrderRevision_ = 0;
     int atlasHeight_ = 0;
+    QRectF screenArea_;
 
     GlyphAtlas atlas_;
     std::array<std::array<std::vector<SolidInstance>, 2>, SolidShapeCount> solids_;
     std::vector<GridVertex> gridLines_;
     std::vector<PlaneItem> planes_;
-    std::array<std::vector<GlyphInstance>, 2> glyphs_;
+    std::array<std::vector<GlyphVertex>, 2> glyphs_;
     std::vector<GlyphQuad> quadScratch_;
     std::vector<TextItem> texts_;
     std::vector<TextTransform> textTransforms_;
     std::vector<float> materialTable_;
+    bool anyTranslucent_ = false;
 };
 
-}  // namespace tk
+} // namespace tk

@@ -6,8 +6,21 @@
 
 namespace tk {
 
-Scene::Scene() = default;
-Scene::~Scene() = default;
+namespace {
+
+quint64 NextSerial() {
+    static quint64 serial = 0;
+    return ++serial;
+}
+
+} // namespace
+
+Scene::Scene() : serial_(NextSerial()) {}
+
+Scene::~Scene() {
+    if (destroyed_)
+        destroyed_();
+}
 
 Object Scene::Create(ObjectKind kind, ObjectId parent) {
     if (!parent.IsNull() && !IsAlive(parent))
@@ -49,7 +62,7 @@ bool Scene::Release(ObjectId id) {
     slot.data = ObjectData{};
     slot.alive = false;
     slot.childKinds = 0;
-    if (++slot.generation == 0)  // generation 0 is the null handle's
+    if (++slot.generation == 0) // generation 0 is the null handle's
         slot.generation = 1;
     slot.nextFree = freeHead_;
     freeHead_ = id.Index;
@@ -228,4 +241,4 @@ void Scene::NotifyChange() {
         listener_();
 }
 
-}  // namespace tk
+} // namespace tk

@@ -18,7 +18,7 @@
 namespace tk {
 
 class Scene {
-public:
+  public:
     Scene();
     ~Scene();
     Scene(const Scene&) = delete;
@@ -50,13 +50,11 @@ public:
     // Visits the live objects in creation order: fn(ObjectId, const ObjectData&). A slot
     // reused after a release counts as created at its reuse, so the order is the order in
     // which the live objects were created. Do not create or release objects inside fn.
-    template <typename Fn>
-    void ForEach(Fn&& fn) const {
+    template <typename Fn> void ForEach(Fn&& fn) const {
         for (quint32 i = head_; i != kNoSlot; i = SlotAt(i).next)
             fn(ObjectId{i, SlotAt(i).generation}, SlotAt(i).data);
     }
-    template <typename Fn>
-    void ForEachOfKind(ObjectKind kind, Fn&& fn) const {
+    template <typename Fn> void ForEachOfKind(ObjectKind kind, Fn&& fn) const {
         for (quint32 i = head_; i != kNoSlot; i = SlotAt(i).next)
             if (SlotAt(i).data.Kind == kind)
                 fn(ObjectId{i, SlotAt(i).generation}, SlotAt(i).data);
@@ -82,13 +80,21 @@ public:
     quint64 MaterialRevision() const { return materialRevision_; }
     quint64 ScreenOrderRevision() const { return screenOrderRevision_; }
 
-    // Called once on the first change after AcknowledgeChanges(); a view uses it to schedule
-    // a repaint, then acknowledges when it has drawn.
-    void SetChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
+    // `listener` is called once on the first change after AcknowledgeChanges(); a view uses it
+    // to schedule a repaint, then acknowledges when it has drawn. `destroyed` is called when
+    // the scene goes, so that a view never reads a scene that no longer exists.
+    void SetChangeListener(std::function<void()> listener, std::function<void()> destroyed = {}) {
+        listener_ = std::move(listener);
+        destroyed_ = std::move(destroyed);
+    }
     void AcknowledgeChanges() { changePending_ = false; }
     bool ChangePending() const { return changePending_; }
 
-private:
+    // Different for every scene made in this process, even one at a released scene's address:
+    // a renderer that kept lists for another scene knows to start afresh.
+    quint64 Serial() const { return serial_; }
+
+  private:
     friend class Object;
     static constexpr quint32 kNoSlot = 0xFFFFFFFFu;
     static constexpr quint32 kChunkBits = 10;
@@ -98,11 +104,11 @@ private:
         ObjectData data;
         quint32 generation = 1;
         bool alive = false;
-        quint32 prev = kNoSlot;  // creation order
+        quint32 prev = kNoSlot; // creation order
         quint32 next = kNoSlot;
         quint32 nextFree = kNoSlot;
         quint32 childCount = 0;
-        quint32 childKinds = 0;  // kinds found below this object, one bit per kind
+        quint32 childKinds = 0; // kinds found below this object, one bit per kind
     };
 
     static int Slot(ObjectKind kind) { return int(kind); }
@@ -139,7 +145,9 @@ private:
     std::vector<std::unique_ptr<Material>> materials_;
     ObjectId activeCamera_;
     std::function<void()> listener_;
+    std::function<void()> destroyed_;
     bool changePending_ = false;
+    quint64 serial_;
 };
 
-}  // namespace tk
+} // namespace tk

@@ -6,7 +6,17 @@
 
 namespace tk {
 
-enum class ObjectKind : quint8 { Dummy, Camera, Light, Grid3D, Plane, Sphere, Cylinder, Cone, Text3D };
+enum class ObjectKind : quint8 {
+    Dummy,
+    Camera,
+    Light,
+    Grid3D,
+    Plane,
+    Sphere,
+    Cylinder,
+    Cone,
+    Text3D
+};
 inline constexpr int ObjectKindCount = 9;
 
 // Camera: the object stands in the 3D world. Screen: it is placed and sized in window pixels
@@ -24,4 +34,4 @@ QString ProjectionName(Projection projection);
 QString LightKindName(LightKind kind);
 QString WrapModeName(WrapMode mode);
 
-}  // namespace tk
+} // namespace tk

@@ -12,37 +12,45 @@ namespace {
 
 enum TextureUnit { MaterialUnit = 0, TextUnit = 1, AtlasUnit = 2, PlaneUnit = 3 };
 
-std::unique_ptr<QOpenGLShaderProgram> BuildProgram(const char* vertex, const char* fragment,
-                                                   const char* name) {
+std::unique_ptr<QOpenGLShaderProgram> BuildProgram(const QByteArray& vertex,
+                                                   const QByteArray& fragment, const char* name) {
     auto program = std::make_unique<QOpenGLShaderProgram>();
     if (!program->addShaderFromSourceCode(QOpenGLShader::Vertex, vertex) ||
-        !program->addShaderFromSourceCode(QOpenGLShader::Fragment, fragment) ||
-        !program->link())
+        !program->addShaderFromSourceCode(QOpenGLShader::Fragment, fragment) || !program->link())
         throw std::runtime_error(QStringLiteral("The %1 shader could not be built: %2")
                                      .arg(QLatin1String(name), program->log())
                                      .toStdString());
     return program;
 }
 
+// Clip-space z to add so that a line is drawn as if 3 pixels nearer the eye. Moving a point
+// towards the eye along its ray by a fraction b of its distance adds b / (1 - b) times the
+// projection's z offset to its clip z; 3 pixels at any distance is the fraction below.
+float LineDepthBias(const ViewGeometry& view, float dpr) {
+    const float b = 3.0f * view.PixelSizeAtUnitDistance / std::max(dpr, 0.01f);
+    return b / (1.0f - b) * view.Projection(2, 3);
+}
+
 QMatrix4x4 ToMatrix(const Affine& a) {
-    return QMatrix4x4(a.M[0][0], a.M[0][1], a.M[0][2], a.M[0][3],  //
-                      a.M[1][0], a.M[1][1], a.M[1][2], a.M[1][3],  //
-                      a.M[2][0], a.M[2][1], a.M[2][2], a.M[2][3],  //
+    return QMatrix4x4(a.M[0][0], a.M[0][1], a.M[0][2], a.M[0][3], //
+                      a.M[1][0], a.M[1][1], a.M[1][2], a.M[1][3], //
+                      a.M[2][0], a.M[2][1], a.M[2][2], a.M[2][3], //
                       0, 0, 0, 1);
 }
 
-}  // namespace
+} // namespace
 
 SceneRenderer::SceneRenderer() = default;
 
 SceneRenderer::~SceneRenderer() {
     if (quad_ == 0)
-        return;  // never initialised
+        return; // never initialised
     glDeleteBuffers(1, &quad_);
     glDeleteVertexArrays(SolidShapeCount * 2, &solidVao_[0][0]);
     glDeleteBuffers(SolidShapeCount * 2, &solidBuffer_[0][0]);
     glDeleteVertexArrays(2, glyphVao_);
     glDeleteBuffers(2, glyphBuffer_);
+    glDeleteBuffers(1, &quadIndices_);
     glDeleteVertexArrays(1, &lineVao_);
     glDeleteBuffers(1, &lineBuffer_);
     glDeleteVertexArrays(1, &planeVao_);
@@ -56,7 +64,18 @@ SceneRenderer::~SceneRenderer() {
 
 void SceneRenderer::Initialize() {
     initializeOpenGLFunctions();
-    solid_ = BuildProgram(shaders::SolidVertex, shaders::SolidFragment, "shape");
+    for (int shape = 0; shape < SolidShapeCount; ++shape) {
+        const QByteArray header =
+            "#version 330 core\n#define SHAPE " + QByteArray::number(shape) + "\n";
+        solid_[shape] = BuildProgram(header + shaders::ShapeChoice + shaders::SolidVertex,
+                                     header + shaders::Lighting + shaders::SolidFragment, "shape");
+    }
+    bar_ = BuildProgram(QByteArray("#version 330 core\n") + shaders::Lighting +
+                            shaders::ShapeChoice + shaders::BarVertex,
+                        shaders::BarFragment, "bar");
+    const QByteArray version("#version 330 core\n");
+    ball_ = BuildProgram(version + shaders::ShapeChoice + shaders::BallVertex,
+                         version + shaders::Lighting + shaders::BallFragment, "sphere");
     text_ = BuildProgram(shaders::TextVertex, shaders::TextFragment, "text");
     line_ = BuildProgram(shaders::LineVertex, shaders::LineFragment, "line");
     plane_ = BuildProgram(shaders::PlaneVertex, shaders::PlaneFragment, "plane");
@@ -75,9 +94,20 @@ void SceneRenderer::Initialize() {
                               sizeof(SolidInstance));
     glGenVertexArrays(2, glyphVao_);
     glGenBuffers(2, glyphBuffer_);
-    const int glyphSizes[] = {4, 4, 1};
-    for (int p = 0; p < 2; ++p)
-        SetupInstancedVao(glyphVao_[p], glyphBuffer_[p], glyphSizes, 3, sizeof(GlyphInstance));
+    glGenBuffers(1, &quadIndices_);
+    for (int p = 0; p < 2; ++p) {
+        glBindVertexArray(glyphVao_[p]);
+        glBindBuffer(GL_ARRAY_BUFFER, glyphBuffer_[p]);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices_);
+        const int sizes[] = {2, 2, 1};
+        size_t offset = 0;
+        for (GLuint a = 0; a < 3; ++a) {
+            glEnableVertexAttribArray(a);
+            glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, sizeof(GlyphVertex),
+                                  reinterpret_cast<void*>(offset));
+            offset += size_t(sizes[a]) * sizeof(float);
+        }
+    }
 
     glGenVertexArrays(1, &lineVao_);
     glGenBuffers(1, &lineBuffer_);
@@ -106,15 +136,15 @@ void SceneRenderer::Initialize() {
     materialTexture_ = textures[0];
     textTexture_ = textures[1];
     atlasTexture_ = textures[2];
-    for (auto [texture, buffer] : {std::pair{materialTexture_, materialBuffer_},
-                                   std::pair{textTexture_, textBuffer_}}) {
+    for (auto [texture, buffer] :
+         {std::pair{materialTexture_, materialBuffer_}, std::pair{textTexture_, textBuffer_}}) {
         glBindBuffer(GL_TEXTURE_BUFFER, buffer);
         glBufferData(GL_TEXTURE_BUFFER, 16, nullptr, GL_DYNAMIC_DRAW);
         glBindTexture(GL_TEXTURE_BUFFER, texture);
         glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, buffer);
     }
     glBindTexture(GL_TEXTURE_2D, atlasTexture_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -139,8 +169,24 @@ void SceneRenderer::SetupInstancedVao(GLuint vao, GLuint instances, const int* s
     glBindVertexArray(0);
 }
 
-void SceneRenderer::UploadBuffer(GLuint buffer, const void* data, size_t bytes,
-                                 size_t& capacity) {
+void SceneRenderer::EnsureQuadIndices(size_t quads) {
+    if (quads <= quadIndexCount_)
+        return;
+    quadIndexCount_ = std::max(quads, quadIndexCount_ * 2);
+    std::vector<GLuint> indices(quadIndexCount_ * 6);
+    for (size_t q = 0; q < quadIndexCount_; ++q) {
+        const GLuint v = GLuint(q * 4);
+        const GLuint quad[6] = {v, v + 1, v + 2, v + 2, v + 1, v + 3};
+        std::copy(quad, quad + 6, indices.begin() + ptrdiff_t(q * 6));
+    }
+    // The index buffer belongs to the glyph vertex arrays; bind it outside any of them.
+    glBindVertexArray(0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLuint)),
+                 indices.data(), GL_STATIC_DRAW);
+}
+
+void SceneRenderer::UploadBuffer(GLuint buffer, const void* data, size_t bytes, size_t& capacity) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     if (bytes > capacity || bytes < capacity / 4) {
         capacity = std::max<size_t>(bytes, 64);
@@ -172,8 +218,9 @@ void SceneRenderer::Upload(unsigned changes, const Scene& scene) {
     if (changes & RenderLists::GlyphsChanged) {
         for (int p = 0; p < 2; ++p) {
             const auto& glyphs = lists_.Glyphs(p == 1);
-            UploadBuffer(glyphBuffer_[p], glyphs.data(), glyphs.size() * sizeof(GlyphInstance),
+            UploadBuffer(glyphBuffer_[p], glyphs.data(), glyphs.size() * sizeof(GlyphVertex),
                          glyphCapacity_[p]);
+            EnsureQuadIndices(glyphs.size() / 4);
         }
     }
     if (changes & RenderLists::TextTransformsChanged) {
@@ -203,7 +250,7 @@ void SceneRenderer::UploadPlaneTextures(const Scene&) {
             continue;
         if (t.Id == 0)
             glGenTextures(1, &t.Id);
-        const QImage& image = m->Texture();  // RGBA8888, rows top first
+        const QImage& image = m->Texture(); // RGBA8888, rows top first
         glBindTexture(GL_TEXTURE_2D, t.Id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA,
@@ -221,19 +268,19 @@ void SceneRenderer::Render(const Scene* scene, const ViewGeometry& view, QSize d
                            quint32 background) {
     glViewport(0, 0, devicePixels.width(), devicePixels.height());
     // The widget is composed with its alpha, so the frame stays opaque whatever the colour.
-    glClearColor(float((background >> 16) & 0xFF) / 255.0f, float((background >> 8) & 0xFF) / 255.0f,
-                 float(background & 0xFF) / 255.0f, 1.0f);
+    glClearColor(float((background >> 16) & 0xFF) / 255.0f,
+                 float((background >> 8) & 0xFF) / 255.0f, float(background & 0xFF) / 255.0f, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (scene == nullptr)
         return;
-    if (scene != lastScene_) {
-        lists_.Invalidate();
-        for (PlaneTexture& t : planeTextures_)
+    if (scene->Serial() != lastScene_) {
+        for (PlaneTexture& t : planeTextures_) // material indices belong to that scene
             t.Revision = ~0ull;
-        lastScene_ = scene;
+        lastScene_ = scene->Serial();
     }
-    lastChanges_ = lists_.Update(*scene);
+    const QRectF visibleWindow(0, view.WindowOffset, view.ViewSize.width(), view.ViewSize.height());
+    lastChanges_ = lists_.Update(*scene, visibleWindow);
     Upload(lastChanges_, *scene);
 
     glActiveTexture(GL_TEXTURE0 + MaterialUnit);
@@ -252,7 +299,7 @@ void SceneRenderer::Render(const Scene* scene, const ViewGeometry& view, QSize d
     DrawSolids(false, view, devicePixels);
     DrawPlanes(view);
     glDepthMask(GL_FALSE);
-    DrawGrid(view);
+    DrawGrid(view, float(devicePixels.height()) / float(view.ViewSize.height()));
     DrawTexts(false, view);
 
     // The screen layer: window pixels over the whole 3D picture, in creation order.
@@ -269,29 +316,58 @@ void SceneRenderer::Render(const Scene* scene, const ViewGeometry& view, QSize d
     glActiveTexture(GL_TEXTURE0);
 }
 
-void SceneRenderer::DrawSolids(bool screen, const ViewGeometry& view, QSize devicePixels) {
+void SceneRenderer::SetViewUniforms(QOpenGLShaderProgram& program, bool screen,
+                                    const ViewGeometry& view, QSize devicePixels) {
     const QMatrix4x4 viewMatrix = screen ? view.ScreenView : view.View;
-    const QMatrix4x4 viewProj = (screen ? view.ScreenProjection : view.Projection) * viewMatrix;
+    const QMatrix4x4 projection = screen ? view.ScreenProjection : view.Projection;
+    const QMatrix4x4 viewProj = projection * viewMatrix;
     const float dpr = float(devicePixels.height()) / float(view.ViewSize.height());
-    solid_->bind();
-    solid_->setUniformValue("u_viewProj", viewProj);
-    solid_->setUniformValue("u_invViewProj", viewProj.inverted());
-    solid_->setUniformValue("u_view", viewMatrix);
-    solid_->setUniformValue("u_viewport", QVector4D(0, 0, float(devicePixels.width()),
-                                                    float(devicePixels.height())));
-    solid_->setUniformValue("u_pixelSize",
+    program.bind();
+    program.setUniformValue("u_viewProj", viewProj);
+    program.setUniformValue("u_invViewProj", viewProj.inverted());
+    program.setUniformValue("u_view", viewMatrix);
+    program.setUniformValue("u_proj", projection);
+    program.setUniformValue("u_invProj", projection.inverted());
+    program.setUniformValue("u_pixelSize",
                             (screen ? 1.0f : view.PixelSizeAtUnitDistance) / std::max(dpr, 0.01f));
-    solid_->setUniformValue("u_ortho", screen);
-    solid_->setUniformValue("u_useLayer", screen);
-    solid_->setUniformValue("u_materials", int(MaterialUnit));
+    program.setUniformValue("u_viewportPx", QVector2D(devicePixels.width(), devicePixels.height()));
+    program.setUniformValue("u_depthBias", screen ? 0.0f : LineDepthBias(view, dpr));
+    program.setUniformValue("u_ortho", screen);
+    program.setUniformValue("u_useLayer", screen);
+    program.setUniformValue("u_materials", int(MaterialUnit));
+}
+
+void SceneRenderer::DrawSolids(bool screen, const ViewGeometry& view, QSize devicePixels) {
     for (int s = 0; s < SolidShapeCount; ++s) {
         const auto& list = lists_.Solids(SolidShape(s), screen);
         if (list.empty())
             continue;
-        solid_->setUniformValue("u_shape", s);
         glBindVertexArray(solidVao_[s][screen ? 1 : 0]);
+        // Spheres and cylinders go to two programs each; each program draws the ones that
+        // are its to draw and leaves out the others.
+        QOpenGLShaderProgram* cheap = SolidShape(s) == SolidShape::Cylinder ? bar_.get()
+                                      : SolidShape(s) == SolidShape::Sphere ? ball_.get()
+                                                                            : nullptr;
+        // Solids are opaque unless a material says otherwise, and blending costs every
+        // pixel; ribbons always blend, since a thin one fades by the width it lacks.
+        const bool translucent = lists_.AnyTranslucentMaterial();
+        if (cheap) {
+            SetBlending(translucent || cheap == bar_.get());
+            SetViewUniforms(*cheap, screen, view, devicePixels);
+            glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(list.size()));
+        }
+        SetBlending(translucent);
+        SetViewUniforms(*solid_[s], screen, view, devicePixels);
         glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(list.size()));
     }
+    SetBlending(true);
+}
+
+void SceneRenderer::SetBlending(bool on) {
+    if (on)
+        glEnable(GL_BLEND);
+    else
+        glDisable(GL_BLEND);
 }
 
 void SceneRenderer::DrawPlanes(const ViewGeometry& view) {
@@ -321,11 +397,12 @@ void SceneRenderer::DrawPlanes(const ViewGeometry& view) {
     }
 }
 
-void SceneRenderer::DrawGrid(const ViewGeometry& view) {
+void SceneRenderer::DrawGrid(const ViewGeometry& view, float dpr) {
     if (lists_.GridLines().empty())
         return;
     line_->bind();
     line_->setUniformValue("u_viewProj", view.Projection * view.View);
+    line_->setUniformValue("u_depthBias", LineDepthBias(view, dpr));
     glBindVertexArray(lineVao_);
     glLineWidth(1.0f);
     glDrawArrays(GL_LINES, 0, GLsizei(lists_.GridLines().size()));
@@ -338,13 +415,13 @@ void SceneRenderer::DrawTexts(bool screen, const ViewGeometry& view) {
     text_->bind();
     text_->setUniformValue("u_viewProj", screen ? view.ScreenProjection * view.ScreenView
                                                 : view.Projection * view.View);
-    text_->setUniformValue("u_eye", screen ? QVector4D(0, 0, -1, 0)
-                                           : QVector4D(view.CameraPosition, 1.0f));
+    text_->setUniformValue("u_eye",
+                           screen ? QVector4D(0, 0, -1, 0) : QVector4D(view.CameraPosition, 1.0f));
     text_->setUniformValue("u_useLayer", screen);
     text_->setUniformValue("u_texts", int(TextUnit));
     text_->setUniformValue("u_atlas", int(AtlasUnit));
     glBindVertexArray(glyphVao_[screen ? 1 : 0]);
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(glyphs.size()));
+    glDrawElements(GL_TRIANGLES, GLsizei(glyphs.size() / 4 * 6), GL_UNSIGNED_INT, nullptr);
 }
 
-}  // namespace tk
+} // namespace tk

@@ -21,9 +21,9 @@ namespace tk {
 class Scene;
 
 class SceneRenderer : protected QOpenGLExtraFunctions {
-public:
+  public:
     SceneRenderer();
-    ~SceneRenderer();  // releases GL resources; the context must be current
+    ~SceneRenderer(); // releases GL resources; the context must be current
 
     void Initialize();
     // Draws into the bound framebuffer; `devicePixels` is the framebuffer size.
@@ -32,26 +32,32 @@ public:
     // Which lists the last frame rebuilt (RenderLists::Change bits); for tests.
     unsigned LastChanges() const { return lastChanges_; }
 
-private:
+  private:
     struct Program;
     void Upload(unsigned changes, const Scene& scene);
     void UploadBuffer(GLuint buffer, const void* data, size_t bytes, size_t& capacity);
     void UploadPlaneTextures(const Scene& scene);
     void DrawSolids(bool screen, const ViewGeometry& view, QSize devicePixels);
+    void SetBlending(bool on);
+    void SetViewUniforms(QOpenGLShaderProgram& program, bool screen, const ViewGeometry& view,
+                         QSize devicePixels);
     void DrawPlanes(const ViewGeometry& view);
-    void DrawGrid(const ViewGeometry& view);
+    void DrawGrid(const ViewGeometry& view, float dpr);
     void DrawTexts(bool screen, const ViewGeometry& view);
-    void SetupInstancedVao(GLuint vao, GLuint instances, const int* sizes, int count,
-                           int stride);
+    void EnsureQuadIndices(size_t quads);
+    void SetupInstancedVao(GLuint vao, GLuint instances, const int* sizes, int count, int stride);
 
     RenderLists lists_;
     unsigned lastChanges_ = 0;
-    std::unique_ptr<QOpenGLShaderProgram> solid_, text_, line_, plane_;
-    GLuint quad_ = 0;  // corners of the unit quad, shared by the instanced draws
+    std::unique_ptr<QOpenGLShaderProgram> solid_[SolidShapeCount], ball_, bar_, text_, line_,
+        plane_;
+    GLuint quad_ = 0; // corners of the unit quad, shared by the instanced draws
     GLuint solidVao_[SolidShapeCount][2] = {};
     GLuint solidBuffer_[SolidShapeCount][2] = {};
     size_t solidCapacity_[SolidShapeCount][2] = {};
     GLuint glyphVao_[2] = {};
+    GLuint quadIndices_ = 0; // 0 1 2, 2 1 3 for every four glyph vertices
+    size_t quadIndexCount_ = 0;
     GLuint glyphBuffer_[2] = {};
     size_t glyphCapacity_[2] = {};
     GLuint lineVao_ = 0, lineBuffer_ = 0;
@@ -67,8 +73,8 @@ private:
         GLuint Id = 0;
         quint64 Revision = ~0ull;
     };
-    QHash<int, PlaneTexture> planeTextures_;  // by material index
-    const Scene* lastScene_ = nullptr;
+    QHash<int, PlaneTexture> planeTextures_; // by material index
+    quint64 lastScene_ = 0;                  // serial of the scene drawn last
 };
 
-}  // namespace tk
+} // namespace tk

@@ -13,18 +13,18 @@ class SceneView;
 class SceneSurface : public QOpenGLWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit SceneSurface(SceneView* owner);
     ~SceneSurface() override;
 
     int FrameCount() const { return frames_; }
     const QString& RendererName() const { return rendererName_; }
 
-protected:
+  protected:
     void initializeGL() override;
     void paintGL() override;
 
-private:
+  private:
     void ReleaseRenderer();
 
     SceneView* owner_;
@@ -34,4 +34,4 @@ private:
     QString rendererName_;
 };
 
-}  // namespace tk
+} // namespace tk

@@ -41,4 +41,4 @@ bool EffectivelyVisible(const Scene& scene, const ObjectData& data) {
     return true;
 }
 
-}  // namespace tk
+} // namespace tk

@@ -18,4 +18,4 @@ Affine WorldTransform(const Scene& scene, const ObjectData& data);
 // Whether the object and all its ancestors are visible.
 bool EffectivelyVisible(const Scene& scene, const ObjectData& data);
 
-}  // namespace tk
+} // namespace tk

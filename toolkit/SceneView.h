@@ -1,8 +1,8 @@
 // SceneView.h - the widget that draws a Scene with OpenGL.
 //
 // It reads the scene model when it paints and never calls back into the program. It
-// repaints by itself when the scene reports a change (Scene::SetChangeListener); update()
-// also works. Objects of every kind are drawn with one instanced draw per kind and pass,
+// repaints by itself when the scene reports a change (Scene::SetChangeListener); Redraw()
+// forces a frame. Objects of every kind are drawn with one instanced draw per kind and pass,
 // and per-kind buffers are rebuilt only when that kind's revision moved.
 #pragma once
 
@@ -15,14 +15,20 @@
 
 namespace tk {
 
+class OffscreenFrame;
 class Scene;
 class SceneSurface;
+class SceneWindow;
 
 class SceneView : public QWidget {
     Q_OBJECT
 
-public:
-    explicit SceneView(QWidget* parent = nullptr);
+  public:
+    // Window (the default): a native GL window in a container widget, which saves the
+    // widget stack's extra composition of every frame. Widget: a QOpenGLWidget, which can be
+    // layered under other widgets. Both draw the same picture.
+    enum class Surface { Widget, Window };
+    explicit SceneView(QWidget* parent = nullptr, Surface surface = Surface::Window);
     ~SceneView() override;
 
     // Not owned; must outlive the view or be replaced first. Null draws only the background.
@@ -41,21 +47,32 @@ public:
     ViewGeometry Geometry() const;
     QPointF ProjectToWindow(const QVector3D& world, bool* inFront = nullptr) const;
 
-    // Renders the current scene and returns the frame (the view's area, device pixels).
+    // Draws a new frame even when the scene did not change.
+    void Redraw() { RequestFrame(); }
+    // Renders the current scene and returns the frame (the view's area, device pixels), also
+    // when the view is not (yet) on screen.
     QImage GrabFrame();
     // Frames drawn so far, and the GL renderer's name once the context exists.
     int FrameCount() const;
     QString RendererName() const;
 
-signals:
+  signals:
     void FrameSwapped();
 
-private:
+  private:
     friend class SceneSurface;
+    friend class SceneWindow;
+    void RequestFrame();
+    QSize SurfaceSize() const;
+
     Scene* scene_ = nullptr;
     int windowOffset_ = 0;
     quint32 background_ = 0xFF000000;
-    SceneSurface* surface_ = nullptr;  // child widget, owned by Qt
+    // One of the two draws: a GL widget, or a GL window in a container widget.
+    SceneSurface* surface_ = nullptr; // owned by Qt (child widget)
+    SceneWindow* window_ = nullptr;   // owned by its container
+    QWidget* container_ = nullptr;
+    std::unique_ptr<OffscreenFrame> offscreen_; // grabs of the window surface
 };
 
-}  // namespace tk
+} // namespace tk

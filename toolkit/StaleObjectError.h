@@ -9,8 +9,8 @@ namespace tk {
 // exception instead of touching whatever object now occupies the slot: inside an event
 // handler the error guard shows it and the program goes on.
 class StaleObjectError : public std::logic_error {
-public:
+  public:
     StaleObjectError() : std::logic_error("The scene object no longer exists.") {}
 };
 
-}  // namespace tk
+} // namespace tk

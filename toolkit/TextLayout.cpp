@@ -5,7 +5,7 @@ namespace tk {
 namespace {
 
 struct Line {
-    int Begin = 0;  // UTF-16 offsets into the text
+    int Begin = 0; // UTF-16 offsets into the text
     int End = 0;
     float Width = 0;
 };
@@ -67,7 +67,7 @@ std::vector<Line> BreakLines(GlyphAtlas& atlas, int font, const TextData& data, 
     return lines;
 }
 
-}  // namespace
+} // namespace
 
 TextBlock LayOutText(GlyphAtlas& atlas, const TextData& data, float boxWidth,
                      std::vector<GlyphQuad>& glyphs) {
@@ -114,4 +114,4 @@ Affine TextBoxMapping(const ObjectData& text, const TextBlock& block) {
     return map;
 }
 
-}  // namespace tk
+} // namespace tk

@@ -17,8 +17,8 @@ struct GlyphQuad {
 };
 
 struct TextBlock {
-    float NaturalWidth = 0;   // widest line
-    float NaturalHeight = 0;  // all lines
+    float NaturalWidth = 0;  // widest line
+    float NaturalHeight = 0; // all lines
     int GlyphCount = 0;
 };
 
@@ -33,4 +33,4 @@ TextBlock LayOutText(GlyphAtlas& atlas, const TextData& text, float boxWidth,
 // line at local -y (up), lying on the face of the text's depth that looks to local -z.
 Affine TextBoxMapping(const ObjectData& text, const TextBlock& block);
 
-}  // namespace tk
+} // namespace tk

@@ -56,8 +56,12 @@ void TrackBar::SetRange(float min, float max) {
     update();
 }
 
-QSize TrackBar::sizeHint() const { return QSize(120, 19); }
-QSize TrackBar::minimumSizeHint() const { return QSize(20, 15); }
+QSize TrackBar::sizeHint() const {
+    return QSize(120, 19);
+}
+QSize TrackBar::minimumSizeHint() const {
+    return QSize(20, 15);
+}
 
 void TrackBar::InitStyleOption(QStyleOptionSlider* option) const {
     option->initFrom(this);
@@ -92,8 +96,7 @@ float TrackBar::ValueAtX(double x) const {
     const QRect handle =
         style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
     const double travel = std::max(1, groove.width() - handle.width());
-    const double fraction =
-        std::clamp((x - groove.x() - handle.width() / 2.0) / travel, 0.0, 1.0);
+    const double fraction = std::clamp((x - groove.x() - handle.width() / 2.0) / travel, 0.0, 1.0);
     return float(min_ + fraction * (double(max_) - double(min_)));
 }
 
@@ -137,16 +140,30 @@ void TrackBar::mouseReleaseEvent(QMouseEvent* event) {
 void TrackBar::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Left:
-    case Qt::Key_Down: SetValueByUser(value_ - keyStep_); break;
+    case Qt::Key_Down:
+        SetValueByUser(value_ - keyStep_);
+        break;
     case Qt::Key_Right:
-    case Qt::Key_Up: SetValueByUser(value_ + keyStep_); break;
-    case Qt::Key_PageDown: SetValueByUser(value_ - 10 * keyStep_); break;
-    case Qt::Key_PageUp: SetValueByUser(value_ + 10 * keyStep_); break;
-    case Qt::Key_Home: SetValueByUser(min_); break;
-    case Qt::Key_End: SetValueByUser(max_); break;
-    default: QWidget::keyPressEvent(event); return;
+    case Qt::Key_Up:
+        SetValueByUser(value_ + keyStep_);
+        break;
+    case Qt::Key_PageDown:
+        SetValueByUser(value_ - 10 * keyStep_);
+        break;
+    case Qt::Key_PageUp:
+        SetValueByUser(value_ + 10 * keyStep_);
+        break;
+    case Qt::Key_Home:
+        SetValueByUser(min_);
+        break;
+    case Qt::Key_End:
+        SetValueByUser(max_);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
     }
     event->accept();
 }
 
-}  // namespace tk
+} // namespace tk

@@ -19,7 +19,7 @@ namespace tk {
 class TrackBar : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit TrackBar(QWidget* parent = nullptr);
 
     float Value() const { return value_; }
@@ -40,15 +40,15 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
-    static constexpr int kSteps = 100000;  // resolution of the painted handle position
+  private:
+    static constexpr int kSteps = 100000; // resolution of the painted handle position
     void InitStyleOption(QStyleOptionSlider* option) const;
     float ValueAtX(double x) const;
     void SetValueByUser(float value);
@@ -58,8 +58,8 @@ private:
     float max_ = 100.0f;
     float keyStep_ = 1.0f;
     bool dragging_ = false;
-    double dragOffset_ = 0.0;  // pointer x minus handle centre when the drag began
+    double dragOffset_ = 0.0; // pointer x minus handle centre when the drag began
     std::function<void()> onChange_;
 };
 
-}  // namespace tk
+} // namespace tk

@@ -10,7 +10,9 @@ namespace tk {
 
 namespace {
 
-QVector3D ToQt(Vec3 v) { return QVector3D(v.X, v.Y, v.Z); }
+QVector3D ToQt(Vec3 v) {
+    return QVector3D(v.X, v.Y, v.Z);
+}
 
 ObjectId ChooseCamera(const Scene& scene) {
     if (scene.IsAlive(scene.ActiveCamera()))
@@ -57,7 +59,7 @@ CameraFrame FrameOf(const Scene& scene, ObjectId camera) {
     return frame;
 }
 
-}  // namespace
+} // namespace
 
 ViewGeometry ComputeViewGeometry(const Scene& scene, QSize viewSize, int windowOffset) {
     ViewGeometry g;
@@ -69,9 +71,9 @@ ViewGeometry ComputeViewGeometry(const Scene& scene, QSize viewSize, int windowO
     // GL eye space looks along -z with +y up: rows are right, up (= -down), back.
     const QVector3D up = -cam.Down;
     const QVector3D back = -cam.Forward;
-    g.View = QMatrix4x4(cam.Right.x(), cam.Right.y(), cam.Right.z(), 0,  //
-                        up.x(), up.y(), up.z(), 0,                       //
-                        back.x(), back.y(), back.z(), 0,                 //
+    g.View = QMatrix4x4(cam.Right.x(), cam.Right.y(), cam.Right.z(), 0, //
+                        up.x(), up.y(), up.z(), 0,                      //
+                        back.x(), back.y(), back.z(), 0,                //
                         0, 0, 0, 1);
     g.View.translate(-cam.Position);
 
@@ -88,8 +90,8 @@ ViewGeometry ComputeViewGeometry(const Scene& scene, QSize viewSize, int windowO
 
     // Window pixels: x right, y down, z into the screen; the eye sits in front (at -z).
     g.ScreenView = QMatrix4x4(1, 0, 0, 0, 0, -1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 1);
-    g.ScreenProjection.ortho(0.0f, float(g.ViewSize.width()), -fullHeight,
-                             -float(g.WindowOffset), -10000.0f, 10000.0f);
+    g.ScreenProjection.ortho(0.0f, float(g.ViewSize.width()), -fullHeight, -float(g.WindowOffset),
+                             -10000.0f, 10000.0f);
     return g;
 }
 
@@ -103,4 +105,4 @@ QPointF ViewGeometry::ProjectToWindow(const QVector3D& world, bool* inFront) con
     return QPointF(x, y + WindowOffset);
 }
 
-}  // namespace tk
+} // namespace tk

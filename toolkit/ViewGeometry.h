@@ -26,8 +26,8 @@ struct ViewGeometry {
     QVector3D CameraPosition;
     // Size of one pixel, in scene units, at eye distance 1.
     float PixelSizeAtUnitDistance = 0.0f;
-    QSize ViewSize;        // the GL view, logical pixels
-    int WindowOffset = 0;  // window rows above the view
+    QSize ViewSize;       // the GL view, logical pixels
+    int WindowOffset = 0; // window rows above the view
 
     // Window pixel (y from the top of the window, view rows start at WindowOffset) where a
     // world point lands; `inFront` tells whether it is in front of the camera.
@@ -42,4 +42,4 @@ struct ViewGeometry {
 // part of what a full-window view would show: an off-centre frustum.
 ViewGeometry ComputeViewGeometry(const Scene& scene, QSize viewSize, int windowOffset);
 
-}  // namespace tk
+} // namespace tk

@@ -19,9 +19,10 @@ struct RenderHarness {
     Object camera = scene.Create(ObjectKind::Camera, "Camera1", rig.Id());
 
     // A window of `size` whose top `offset` rows are a strip above the view.
-    explicit RenderHarness(QSize size = QSize(240, 200), int offset = 0) {
+    explicit RenderHarness(QSize size = QSize(240, 200), int offset = 0,
+                           SceneView::Surface surface = SceneView::Surface::Window) {
         window.resize(size);
-        view = new SceneView(&window);
+        view = new SceneView(&window, surface);
         view->setGeometry(0, offset, size.width(), size.height() - offset);
         view->SetWindowOffset(offset);
         view->SetScene(&scene);
@@ -33,7 +34,7 @@ struct RenderHarness {
         window.show();
     }
     void LookFrom(float x, float y, float z) { rig.SetRotationAngle(Point3F(x, y, z)); }
-    void LookDownFrom(float height) {  // straight down at the grid from `height`
+    void LookDownFrom(float height) { // straight down at the grid from `height`
         rig.SetPosition(Point3F(0, 0, 0));
         camera.SetPositionZ(-height);
         LookFrom(180, 0, 0);
@@ -67,4 +68,4 @@ inline int Brightest(const QImage& image, QPoint p, int radius = 1) {
     return best;
 }
 
-}  // namespace tk::testing
+} // namespace tk::testing

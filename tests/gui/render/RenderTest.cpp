@@ -2,6 +2,9 @@
 // the conventions say something must (or must not) appear. Tolerances absorb rasterising.
 #include "RenderHarness.h"
 
+#include <QSignalSpy>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 using namespace tk;
@@ -23,18 +26,21 @@ TEST(Render, GridLinesAreDrawnOnTheFloor) {
 }
 
 TEST(Render, SphereShowsItsMaterialAtItsProjectedCentre) {
-    RenderHarness h;
-    Object sphere = h.scene.Create(ObjectKind::Sphere);
-    sphere.SetPosition(Point3F(3, 0, 15));
-    sphere.SetSize(6, 6, 6);
-    sphere.SetMaterialSource(h.Lit("red", 0xFFFF0000));
-    const QImage frame = h.Frame();
-    const QRgb centre = frame.pixel(h.At({3, 0, 15}));
-    EXPECT_GT(qRed(centre), 150);
-    EXPECT_LT(qGreen(centre), 90);
-    EXPECT_LT(qBlue(centre), 90);
-    EXPECT_LT(Brightest(frame, h.At({3, 0, 15 + 3.6f}), 0), 10) << "just above the sphere";
-    EXPECT_GT(qRed(frame.pixel(h.At({3, 0, 15 + 2.7f}))), 40) << "its dark side is not black";
+    // Both surfaces: the GL widget grabs its own frame, the GL window renders offscreen.
+    for (SceneView::Surface surface : {SceneView::Surface::Window, SceneView::Surface::Widget}) {
+        RenderHarness h(QSize(240, 200), 0, surface);
+        Object sphere = h.scene.Create(ObjectKind::Sphere);
+        sphere.SetPosition(Point3F(3, 0, 15));
+        sphere.SetSize(6, 6, 6);
+        sphere.SetMaterialSource(h.Lit("red", 0xFFFF0000));
+        const QImage frame = h.Frame();
+        const QRgb centre = frame.pixel(h.At({3, 0, 15}));
+        EXPECT_GT(qRed(centre), 150);
+        EXPECT_LT(qGreen(centre), 90);
+        EXPECT_LT(qBlue(centre), 90);
+        EXPECT_LT(Brightest(frame, h.At({3, 0, 15 + 3.6f}), 0), 10) << "just above the sphere";
+        EXPECT_GT(qRed(frame.pixel(h.At({3, 0, 15 + 2.7f}))), 40) << "its dark side is not black";
+    }
 }
 
 TEST(Render, CylindersLieAlongTheirLongestDimensionAndConesPointAlongMinusY) {
@@ -86,7 +92,7 @@ TEST(Render, PlaneTextureTopLeftLiesAtPlusXPlusYUnderTheGrid) {
     plane.SetRotationAngle(Point3F(0, 180, 270));
     plane.SetSize(50, 50, 0.001f);
     Material* material = h.scene.CreateMaterial("LightMaterialSourcePlane");
-    QImage picture(64, 32, QImage::Format_RGB32);  // not square: rows and columns differ
+    QImage picture(64, 32, QImage::Format_RGB32); // not square: rows and columns differ
     picture.fill(QColor(0, 0, 255));
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 32; ++x)
@@ -120,19 +126,19 @@ QRect Ink(const QImage& frame) {
     return box;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Render, TextFillsItsBoxByWrapModeAndShowsOnlyItsFront) {
     struct Case {
         WrapMode mode;
         float width;
-        float turn;    // about Y; 180 shows the back
+        float turn; // about Y; 180 shows the back
         bool visible;
-        double inkWidthShare;  // of the projected box
+        double inkWidthShare; // of the projected box
     };
     const Case cases[] = {
         {WrapMode::Stretch, 20, 0, true, 0.9},
-        {WrapMode::Fit, 40, 0, true, 0.0},  // Fit: narrower than its wide box, centred
+        {WrapMode::Fit, 40, 0, true, 0.0}, // Fit: narrower than its wide box, centred
         {WrapMode::Stretch, 20, 180, false, 0},
     };
     for (const Case& c : cases) {
@@ -208,4 +214,33 @@ TEST(Render, StripViewIsTheLowerPartOfTheFullWindowViewAndScreenObjectsKeepWindo
     EXPECT_LT(Brightest(b, QPoint(35 + 12, 144 - 90), 0), 10);
     EXPECT_GT(Brightest(b, QPoint(56, 110 - 90), 12), 200) << "caption at window y 110";
     EXPECT_LT(Brightest(b, QPoint(56, 110 - 90 - 20), 2), 10);
+}
+
+TEST(Render, ViewDrawsAgainWhenTheSceneChangesAndOnlyThen) {
+    for (SceneView::Surface surface : {SceneView::Surface::Window, SceneView::Surface::Widget}) {
+        RenderHarness h(QSize(160, 120), 0, surface);
+        Object sphere = h.scene.Create(ObjectKind::Sphere);
+        QSignalSpy frames(h.view, &SceneView::FrameSwapped);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.window));
+        ASSERT_TRUE(frames.count() > 0 || frames.wait(3000));
+        QTest::qWait(50);
+        const int drawn = h.view->FrameCount();
+        QTest::qWait(150);
+        EXPECT_EQ(h.view->FrameCount(), drawn) << "nothing changed: no frame";
+        sphere.SetPositionX(2);
+        EXPECT_TRUE(frames.wait(3000));
+        EXPECT_GT(h.view->FrameCount(), drawn) << "a change draws a frame by itself";
+    }
+}
+
+TEST(Render, SceneDestroyedBeforeItsViewLeavesTheBackground) {
+    RenderHarness h;
+    auto scene = std::make_unique<Scene>();
+    Object sphere = scene->Create(ObjectKind::Sphere);
+    sphere.SetSize(40, 40, 40);
+    h.view->SetScene(scene.get());
+    EXPECT_GT(Brightest(h.Frame(), QPoint(120, 100), 0), 50);
+    scene.reset();
+    EXPECT_EQ(h.view->GetScene(), nullptr);
+    EXPECT_LT(Brightest(h.Frame(), QPoint(120, 100), 0), 5);
 }

@@ -25,7 +25,7 @@ struct RecordErrors {
     ~RecordErrors() { SetErrorReporter(previous); }
 };
 
-}  // namespace
+} // namespace
 
 TEST(TrackBar, ChangeHandlerRunsOnEveryChangeButNotForTheSameValue) {
     struct Case {
@@ -55,7 +55,7 @@ TEST(TrackBar, ChangeHandlerRunsOnEveryChangeButNotForTheSameValue) {
         EXPECT_EQ(calls, c.calls) << c.what;
     }
     calls = 0;
-    bar.SetRange(-50, 50);  // the value -70.123 is now below Min
+    bar.SetRange(-50, 50); // the value -70.123 is now below Min
     EXPECT_EQ(bar.Value(), -50.0f);
     EXPECT_EQ(calls, 1);
 }
@@ -73,7 +73,7 @@ TEST(TrackBar, KeysAndMouseMoveTheValue) {
     EXPECT_EQ(bar.Value(), 261.0f);
     QTest::keyClick(&bar, Qt::Key_End);
     EXPECT_EQ(bar.Value(), 359.0f);
-    QTest::keyClick(&bar, Qt::Key_End);  // already there
+    QTest::keyClick(&bar, Qt::Key_End); // already there
     EXPECT_EQ(calls, 3);
     QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(1, 9));
     EXPECT_EQ(bar.Value(), 0.0f) << "a click on the groove's start jumps to Min";
@@ -143,7 +143,7 @@ TEST(ErrorGuard, NestedChangeHandlerFailsTheOuterHandlerOnce) {
     bar.SetOnChange([] { throw std::runtime_error("inner"); });
     bool restRan = false;
     EXPECT_FALSE(Guarded([&] {
-        bar.SetValue(50);  // the bar's handler runs synchronously and fails
+        bar.SetValue(50); // the bar's handler runs synchronously and fails
         restRan = true;
     }));
     EXPECT_FALSE(restRan) << "the rest of the outer handler is skipped";
@@ -165,7 +165,7 @@ TEST(ErrorGuard, EventLoopGoesOnAfterAFailingHandler) {
     });
     failing.start(0);
     later.start(20);
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });  // safety net
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); }); // safety net
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_TRUE(laterRan);
     EXPECT_EQ(errors.messages, QStringList{"tick failed"});

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+
 using namespace tk;
 
 namespace {
@@ -22,7 +25,7 @@ struct Labelled {
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST(RenderLists, RebuildOnlyWhatChanged) {
     using RL = RenderLists;
@@ -61,15 +64,16 @@ TEST(RenderLists, RebuildOnlyWhatChanged) {
         c.change();
         EXPECT_EQ(lists.Update(s.scene), c.expected) << c.what;
     }
-    EXPECT_EQ(lists.Glyphs(false).size(), 7u) << "'NGC 0' (its blank draws nothing) and 'M31'";
+    EXPECT_EQ(lists.Glyphs(false).size(), 7u * 4)
+        << "four corners each: 'NGC 0' (its blank draws nothing) and 'M31'";
 }
 
 TEST(RenderLists, ShapesLandInWorldOrScreenListsInCreationOrder) {
     Scene scene;
     Object drop = scene.Create(ObjectKind::Cylinder);
-    drop.SetSize(0.1f, 0.1f, 7);  // vertical: its length is its Depth
+    drop.SetSize(0.1f, 0.1f, 7); // vertical: its length is its Depth
     Object bar = scene.Create(ObjectKind::Cylinder);
-    bar.SetSize(50, 0.1f, 0.1f);  // along x
+    bar.SetSize(50, 0.1f, 0.1f); // along x
     Object first = scene.Create(ObjectKind::Sphere);
     first.SetProjection(Projection::Screen);
     Object second = scene.Create(ObjectKind::Sphere);
@@ -127,10 +131,22 @@ TEST(TextLayout, WordWrapBreaksAtBlanksWithinTheWidth) {
     text.WordWrap = false;
     const float oneLine = LayOutText(atlas, text, 3, quads).NaturalHeight;
     text.WordWrap = true;
-    const TextBlock wrapped = LayOutText(atlas, text, 3, quads);  // about 5 letters a line
+    const TextBlock wrapped = LayOutText(atlas, text, 3, quads); // about 5 letters a line
     EXPECT_GT(wrapped.NaturalHeight, 2.5f * oneLine) << "three lines";
     EXPECT_EQ(wrapped.GlyphCount, 11) << "blanks at the breaks draw nothing";
     text.Text = "unbreakable";
     EXPECT_FLOAT_EQ(LayOutText(atlas, text, 1, quads).NaturalHeight, oneLine)
         << "a single long word keeps its line";
+}
+
+TEST(RenderLists, AnotherSceneIsNeverTakenForTheOneDrawnBefore) {
+    // The second scene may well live at the first one's address and reach the same revision
+    // counts; the lists must still be those of the second.
+    RenderLists lists;
+    for (const char* text : {"xx", "yyy"}) {
+        auto scene = std::make_unique<Scene>();
+        scene->Create(ObjectKind::Text3D).SetText(text);
+        lists.Update(*scene);
+        EXPECT_EQ(lists.Glyphs(false).size(), 4 * strlen(text)) << text;
+    }
 }

@@ -15,7 +15,7 @@ std::vector<QString> NamesInOrder(const Scene& scene) {
     return names;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Scene, ReleaseIsSafeOnceAndReusedSlotsGetNewHandles) {
     Scene scene;
@@ -78,7 +78,7 @@ TEST(Scene, StoresValuesInSinglePrecisionExactlyAsGiven) {
     EXPECT_EQ(text.WrapMode(), WrapMode::Stretch);
     EXPECT_EQ(text.FontFamily(), "Default");
 
-    const double x = 10.0 / 2.2;  // computed in double, stored in float
+    const double x = 10.0 / 2.2; // computed in double, stored in float
     text.SetPosition(Point3F(x, -0.1, 1e-3));
     text.SetWidth(float(x));
     EXPECT_EQ(text.Position().X, float(x));
@@ -136,18 +136,29 @@ TEST(Scene, RevisionsMoveOnlyForTheKindsAChangeAffects) {
     struct Case {
         const char* what;
         std::function<void()> change;
-        std::vector<ObjectKind> moved;        // Revision moves for exactly these kinds
-        std::vector<ObjectKind> layoutMoved;  // LayoutRevision moves for exactly these
+        std::vector<ObjectKind> moved;       // Revision moves for exactly these kinds
+        std::vector<ObjectKind> layoutMoved; // LayoutRevision moves for exactly these
     };
     const std::vector<Case> cases = {
         {"sphere moves", [&] { sphere.SetPositionX(2); }, {ObjectKind::Sphere}, {}},
         {"same value again", [&] { sphere.SetPositionX(2); }, {}, {}},
-        {"label turns", [&] { label.SetRotationAngle(Point3F(270, 10, 0)); }, {ObjectKind::Text3D}, {}},
+        {"label turns",
+         [&] { label.SetRotationAngle(Point3F(270, 10, 0)); },
+         {ObjectKind::Text3D},
+         {}},
         {"label text", [&] { label.SetText("M31"); }, {ObjectKind::Text3D}, {ObjectKind::Text3D}},
-        {"label hidden", [&] { label.SetVisible(false); }, {ObjectKind::Text3D}, {ObjectKind::Text3D}},
-        {"rig turns: its camera moves", [&] { rig.SetRotationAngleY(5); },
-         {ObjectKind::Dummy, ObjectKind::Camera}, {}},
-        {"material assigned", [&] { sphere.SetMaterialSource(material); }, {ObjectKind::Sphere}, {}},
+        {"label hidden",
+         [&] { label.SetVisible(false); },
+         {ObjectKind::Text3D},
+         {ObjectKind::Text3D}},
+        {"rig turns: its camera moves",
+         [&] { rig.SetRotationAngleY(5); },
+         {ObjectKind::Dummy, ObjectKind::Camera},
+         {}},
+        {"material assigned",
+         [&] { sphere.SetMaterialSource(material); },
+         {ObjectKind::Sphere},
+         {}},
         {"material colour", [&] { material->SetDiffuse(0xFF112233); }, {}, {}},
         {"rename", [&] { sphere.SetName("s"); }, {}, {}},
         {"create", [&] { scene.Create(ObjectKind::Cone); }, {ObjectKind::Cone}, {ObjectKind::Cone}},
@@ -177,7 +188,7 @@ TEST(Scene, MaterialChangesAndListenerFireOncePerFrame) {
     scene.SetChangeListener([&] { ++calls; });
     Material* m = scene.CreateMaterial("m");
     const quint64 materialRevision = scene.MaterialRevision();
-    m->SetShininess(30);  // the default: no change
+    m->SetShininess(30); // the default: no change
     EXPECT_EQ(scene.MaterialRevision(), materialRevision);
     m->SetSpecular(0xFFFF0000);
     EXPECT_GT(scene.MaterialRevision(), materialRevision);

@@ -1,6 +1,6 @@
+#include "ViewGeometry.h"
 #include "Scene.h"
 #include "SceneTransforms.h"
-#include "ViewGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ struct Rig {
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST(Rotation, YTurnsAboutWorldZAndZSpinsTheLocalAxis) {
     struct Case {
@@ -70,13 +70,13 @@ TEST(ViewGeometry, RigAnglesTurnTheViewAsDescribed) {
     struct Case {
         Point3F rig;
         QVector3D point;
-        double dx, dy;  // expected direction on screen from the centre (y down)
+        double dx, dy; // expected direction on screen from the centre (y down)
     };
     const Case cases[] = {
-        {Point3F(180, 0, 0), {0, 10, 15}, 0, -1},   // straight down: +y up on screen
-        {Point3F(180, 0, 0), {10, 0, 15}, 1, 0},    // and +x right
-        {Point3F(270, 90, 0), {0, 10, 15}, 1, 0},   // turntable: +y came to the right
-        {Point3F(270, 0, 90), {10, 0, 15}, 0, -1},  // Z turns the picture: +x now up
+        {Point3F(180, 0, 0), {0, 10, 15}, 0, -1},  // straight down: +y up on screen
+        {Point3F(180, 0, 0), {10, 0, 15}, 1, 0},   // and +x right
+        {Point3F(270, 90, 0), {0, 10, 15}, 1, 0},  // turntable: +y came to the right
+        {Point3F(270, 0, 90), {10, 0, 15}, 0, -1}, // Z turns the picture: +x now up
     };
     for (const Case& c : cases) {
         Rig rig;

@@ -1,0 +1,53 @@
+#include "SceneWindow.h"
+
+#include "SceneRenderer.h"
+#include "SceneView.h"
+#include "SurfacePainting.h"
+
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+
+namespace tk {
+
+SceneWindow::SceneWindow(SceneView* owner)
+    : QOpenGLWindow(QOpenGLWindow::NoPartialUpdate), owner_(owner) {
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setVersion(3, 3);
+    format.setProfile(QSurfaceFormat::CoreProfile);
+    format.setDepthBufferSize(24);
+    format.setSwapInterval(0); // frames are drawn on demand; never wait for a blank
+    setFormat(format);
+    // The scene takes no input: clicks and keys belong to the window around it.
+    setFlags(flags() | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
+    connect(this, &QOpenGLWindow::frameSwapped, owner_, &SceneView::FrameSwapped);
+}
+
+SceneWindow::~SceneWindow() {
+    ReleaseRenderer();
+}
+
+void SceneWindow::ReleaseRenderer() {
+    if (!renderer_ || context() == nullptr)
+        return;
+    makeCurrent();
+    renderer_.reset();
+    doneCurrent();
+}
+
+void SceneWindow::initializeGL() {
+    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &SceneWindow::ReleaseRenderer,
+            Qt::UniqueConnection);
+    rendererName_ = QString::fromLatin1(
+        reinterpret_cast<const char*>(context()->functions()->glGetString(GL_RENDERER)));
+    renderer_ = MakeRenderer(failed_);
+}
+
+void SceneWindow::paintGL() {
+    const qreal ratio = devicePixelRatio();
+    const QSize pixels(int(width() * ratio + 0.5), int(height() * ratio + 0.5));
+    PaintFrame(renderer_.get(), owner_->scene_, owner_->Geometry(), pixels, owner_->background_,
+               failed_);
+    ++frames_;
+}
+
+} // namespace tk

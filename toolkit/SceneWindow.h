@@ -1,0 +1,40 @@
+// SceneWindow.h - the OpenGL window inside a SceneView (internal to the toolkit).
+//
+// Draws straight into its own native window, so a frame costs no extra composition pass
+// through the widget's backing store.
+#pragma once
+
+#include <QOpenGLWindow>
+
+#include <memory>
+
+namespace tk {
+
+class SceneRenderer;
+class SceneView;
+
+class SceneWindow : public QOpenGLWindow {
+    Q_OBJECT
+
+  public:
+    explicit SceneWindow(SceneView* owner);
+    ~SceneWindow() override;
+
+    int FrameCount() const { return frames_; }
+    const QString& RendererName() const { return rendererName_; }
+
+  protected:
+    void initializeGL() override;
+    void paintGL() override;
+
+  private:
+    void ReleaseRenderer();
+
+    SceneView* owner_;
+    std::unique_ptr<SceneRenderer> renderer_;
+    bool failed_ = false;
+    int frames_ = 0;
+    QString rendererName_;
+};
+
+} // namespace tk
