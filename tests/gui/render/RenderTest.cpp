@@ -223,9 +223,12 @@ TEST(Render, ViewDrawsAgainWhenTheSceneChangesAndOnlyThen) {
         QSignalSpy frames(h.view, &SceneView::FrameSwapped);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.window));
         ASSERT_TRUE(frames.count() > 0 || frames.wait(3000));
-        QTest::qWait(50);
+        // The window system may ask for a few repaints while the window settles (exposure,
+        // resizes); wait until frames stop coming before checking that none follow.
+        for (int settle = 0; settle < 20 && frames.wait(300); ++settle) {
+        }
         const int drawn = h.view->FrameCount();
-        QTest::qWait(150);
+        QTest::qWait(300);
         EXPECT_EQ(h.view->FrameCount(), drawn) << "nothing changed: no frame";
         sphere.SetPositionX(2);
         EXPECT_TRUE(frames.wait(3000));
