@@ -1,5 +1,7 @@
 #include "SceneRenderer.h"
 
+#include "TextureLimit.h"
+
 #include "Material.h"
 #include "Scene.h"
 #include "ShaderSources.h"
@@ -250,7 +252,9 @@ void SceneRenderer::UploadPlaneTextures(const Scene&) {
             continue;
         if (t.Id == 0)
             glGenTextures(1, &t.Id);
-        const QImage& image = m->Texture(); // RGBA8888, rows top first
+        GLint maxSide = 0;
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+        const QImage image = FitTextureLimit(m->Texture(), maxSide); // RGBA8888, rows top first
         glBindTexture(GL_TEXTURE_2D, t.Id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA,

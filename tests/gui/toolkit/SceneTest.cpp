@@ -1,5 +1,6 @@
 #include "Scene.h"
 #include "StaleObjectError.h"
+#include "TextureLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -227,4 +228,16 @@ TEST(Scene, MaterialKeepsItsOwnCopyOfTheTexture) {
     plane->ClearTexture();
     EXPECT_FALSE(plane->HasTexture());
     EXPECT_GT(plane->TextureRevision(), revision);
+}
+
+TEST(TextureLimit, LargePicturesAreScaledDownKeepingTheirShape) {
+    QImage wide(1000, 500, QImage::Format_RGBA8888);
+    wide.fill(Qt::green);
+    const QImage fitted = FitTextureLimit(wide, 256);
+    EXPECT_EQ(fitted.size(), QSize(256, 128));
+    EXPECT_EQ(fitted.format(), QImage::Format_RGBA8888);
+    EXPECT_EQ(QColor(fitted.pixel(100, 60)), QColor(Qt::green));
+    // Pictures within the limit go to the texture as they are.
+    EXPECT_EQ(FitTextureLimit(wide, 1000).cacheKey(), wide.cacheKey());
+    EXPECT_EQ(FitTextureLimit(wide, 0).cacheKey(), wide.cacheKey());
 }
