@@ -29,8 +29,12 @@ test-asan: setup
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
+# Reading, the render cycle and the renderer; the last two draw, under Xvfb when there is
+# no display.
 bench: build
 	cd $(BUILD)/bin && ./bench_read_set
+	cd $(BUILD)/bin && ../../scripts/with-display.sh ./bench_render_cycle
+	cd $(BUILD)/bin && ../../scripts/with-display.sh ./bench_renderer
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
