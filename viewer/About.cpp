@@ -4,6 +4,12 @@
 #include <QPixmap>
 #include <QScreen>
 
+// The picture is compiled into the viewer's static library; a static library's resources
+// are registered only when asked for.
+static void RegisterAboutPicture() {
+    Q_INIT_RESOURCE(resources);
+}
+
 namespace orvanta {
 
 namespace {
@@ -30,6 +36,7 @@ TForm2::TForm2(QWidget* mainWindow)
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(400, 300);
 
+    RegisterAboutPicture();
     ImageViewer1 = new QLabel(this);
     ImageViewer1->setObjectName(QStringLiteral("ImageViewer1"));
     ImageViewer1->setPixmap(QPixmap(QStringLiteral(":/orvanta/about.png")));

@@ -124,6 +124,7 @@ TEST_F(MainWindow, AboutButtonShowsAndHidesTheAboutWindow) {
     EXPECT_TRUE(about->isVisible());
     EXPECT_EQ(about->size(), QSize(400, 300));
     EXPECT_EQ(about->Label1->text(), "Orvanta");
+    EXPECT_EQ(about->ImageViewer1->pixmap().size(), QSize(400, 300));
     // The main window keeps working while the About window is shown.
     SelectAndRender(0);
     EXPECT_EQ(form->Viewer().GalaxyCount, 2);
