@@ -59,6 +59,27 @@ bool isRound(vec3 c0, vec3 c1, vec3 c2) {
            abs(dot(c0, c1)) <= tolerance * r && abs(dot(c0, c2)) <= tolerance * r &&
            abs(dot(c1, c2)) <= tolerance * r;
 }
+
+// The screen rectangle, in normalised device coordinates, that covers the box
+// origin + box * s (s in -0.5..0.5 on each axis) seen through toClip. False when none of it
+// is in front of the eye or it lies off the screen.
+bool screenBounds(mat4 toClip, vec3 origin, mat3 box, out vec2 lo, out vec2 hi) {
+    lo = vec2(1e30);
+    hi = vec2(-1e30);
+    int behind = 0;
+    for (int i = 0; i < 8; ++i) {
+        vec3 s = vec3((i & 1) != 0 ? 0.5 : -0.5, (i & 2) != 0 ? 0.5 : -0.5, (i & 4) != 0 ? 0.5 : -0.5);
+        vec4 clip = toClip * vec4(origin + box * s, 1.0);
+        if (clip.w <= 1e-5) { ++behind; continue; }
+        lo = min(lo, clip.xy / clip.w);
+        hi = max(hi, clip.xy / clip.w);
+    }
+    if (behind == 8) return false;
+    if (behind > 0) { lo = vec2(-1.0); hi = vec2(1.0); }
+    lo = max(lo, vec2(-1.0));
+    hi = min(hi, vec2(1.0));
+    return lo.x <= hi.x && lo.y <= hi.y;
+}
 )";
 
 const char* const BallVertex = R"(
@@ -91,21 +112,8 @@ void main() {
     v_radius = 0.5 * length(c0);
     v_centre = (u_view * vec4(t, 1.0)).xyz;
     // The box around the sphere aligned with the view: the tightest box.
-    vec2 lo = vec2(1e30);
-    vec2 hi = vec2(-1e30);
-    int behind = 0;
-    for (int i = 0; i < 8; ++i) {
-        vec3 s = vec3((i & 1) != 0 ? 1.0 : -1.0, (i & 2) != 0 ? 1.0 : -1.0, (i & 4) != 0 ? 1.0 : -1.0);
-        vec4 clip = u_proj * vec4(v_centre + v_radius * s, 1.0);
-        if (clip.w <= 1e-5) { ++behind; continue; }
-        lo = min(lo, clip.xy / clip.w);
-        hi = max(hi, clip.xy / clip.w);
-    }
-    if (behind == 8) { cull(); return; }
-    if (behind > 0) { lo = vec2(-1.0); hi = vec2(1.0); }
-    lo = max(lo, vec2(-1.0));
-    hi = min(hi, vec2(1.0));
-    if (lo.x > hi.x || lo.y > hi.y) { cull(); return; }
+    vec2 lo, hi;
+    if (!screenBounds(u_proj, v_centre, mat3(2.0 * v_radius), lo, hi)) { cull(); return; }
     vec2 ndc = mix(lo, hi, a_corner);
     gl_Position = vec4(ndc, 0.0, 1.0);
     v_nearPoint = u_invProj * vec4(ndc, -1.0, 1.0);
@@ -206,9 +214,6 @@ void main() {
 #endif
     mat3 m = mat3(c0, c1, c2);
     if (abs(determinant(m)) < 1e-24) { cull(); return; }
-    vec2 lo = vec2(1e30);
-    vec2 hi = vec2(-1e30);
-    int behind = 0;
 #if SHAPE == 0
     // Any box around a sphere will do: the one aligned with the view is the tightest.
     float radius = 0.5 * max(max(length(c0), length(c1)), length(c2));
@@ -221,18 +226,8 @@ void main() {
     vec3 origin = t;
     mat4 toClip = u_viewProj;
 #endif
-    for (int i = 0; i < 8; ++i) {
-        vec3 s = vec3((i & 1) != 0 ? 0.5 : -0.5, (i & 2) != 0 ? 0.5 : -0.5, (i & 4) != 0 ? 0.5 : -0.5);
-        vec4 clip = toClip * vec4(origin + box * s, 1.0);
-        if (clip.w <= 1e-5) { ++behind; continue; }
-        lo = min(lo, clip.xy / clip.w);
-        hi = max(hi, clip.xy / clip.w);
-    }
-    if (behind == 8) { cull(); return; }
-    if (behind > 0) { lo = vec2(-1.0); hi = vec2(1.0); }
-    lo = max(lo, vec2(-1.0));
-    hi = min(hi, vec2(1.0));
-    if (lo.x > hi.x || lo.y > hi.y) { cull(); return; }
+    vec2 lo, hi;
+    if (!screenBounds(toClip, origin, box, lo, hi)) { cull(); return; }
     vec2 ndc = mix(lo, hi, a_corner);
     gl_Position = vec4(ndc, 0.0, 1.0);
 
