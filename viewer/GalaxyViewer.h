@@ -43,6 +43,18 @@ class GalaxyViewer {
 
     void BnBitmapOnOffClick();
 
+    // View controls: switches and size steps.
+    void BtnLinesOnOffClick();
+    void BtnLabelsOnOffClick();
+    void BtnLegendOnOffClick();
+    void BnZGridOnOffClick();
+    void BnIncreaseLabelSizeClick();
+    void BnDecreaseLabelSizeClick();
+    void BnIncreaseGalaxySizeClick();
+    void BnDecreaseGalaxySizeClick();
+    void BnIncreaseLineWidthClick();
+    void BnDecreaseLineWidthClick();
+
     // Warnings of the last read (shown by the window after the render).
     QStringList TakeWarnings();
 
@@ -80,6 +92,11 @@ class GalaxyViewer {
     void BuildGalaxies();
     void BuildAxisTexts();
     tk::Object MakeScreenText(const QString& text, float fontSize);
+    enum class SizedKind { Labels, Spheres, Lines };
+    void StepSize(SizedKind kind, int delta);
+    void ApplyLabelScale();
+    void ApplySphereSize();
+    void ApplyLineWidth();
     GalaxyColour ResolveDefault(GalaxyColour colour) const;
     bool VisibleByPolicy(ShowPolicy policy, bool toggle) const;
 

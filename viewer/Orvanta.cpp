@@ -244,6 +244,25 @@ QWidget* TForm1::BuildSwitchGroup() {
         if (row.value)
             MakeLabel(g, row.value, QStringLiteral("0"), QRect(181, row.y, 25, 17));
     }
+    using Handler = void (GalaxyViewer::*)();
+    const std::pair<const char*, Handler> handlers[] = {
+        {"BtnLabelsOnOff", &GalaxyViewer::BtnLabelsOnOffClick},
+        {"BnIncreaseLabelSize", &GalaxyViewer::BnIncreaseLabelSizeClick},
+        {"BnDecreaseLabelSize", &GalaxyViewer::BnDecreaseLabelSizeClick},
+        {"BtnLinesOnOff", &GalaxyViewer::BtnLinesOnOffClick},
+        {"BnIncreaseLineWidth", &GalaxyViewer::BnIncreaseLineWidthClick},
+        {"BnDecreaseLineWidth", &GalaxyViewer::BnDecreaseLineWidthClick},
+        {"BnIncreaseGalaxySize", &GalaxyViewer::BnIncreaseGalaxySizeClick},
+        {"BnDecreaseGalaxySize", &GalaxyViewer::BnDecreaseGalaxySizeClick},
+        {"BtnLegendOnOff", &GalaxyViewer::BtnLegendOnOffClick},
+        {"BnZGridOnOff", &GalaxyViewer::BnZGridOnOffClick},
+    };
+    for (const auto& [name, handler] : handlers) {
+        auto* button = g->findChild<QPushButton*>(QString::fromLatin1(name));
+        tk::ConnectClick(button, [this, handler = handler] {
+            Handle([this, handler] { (viewer_.get()->*handler)(); });
+        });
+    }
     return g;
 }
 

@@ -100,6 +100,22 @@ TEST_F(MainWindow, TrackBarsDriveTheRigAndTheirLabels) {
     EXPECT_EQ(LabelText("LbCameraZValue"), "-30.00");
 }
 
+TEST_F(MainWindow, SwitchAndSizeButtonsReachTheirHandlers) {
+    Start();
+    auto click = [this](const char* name) {
+        QTest::mouseClick(form->findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton);
+    };
+    click("BtnLegendOnOff");
+    EXPECT_FALSE(form->Viewer().LegendOn);
+    click("BnZGridOnOff");
+    EXPECT_TRUE(form->Viewer().Fixed.Grid3D2.Visible()); // the set starts without it
+    click("BnIncreaseGalaxySize"); // the set starts at the largest sphere step
+    EXPECT_EQ(LabelText("LbCurrentSphereSize"), "8");
+    click("BnDecreaseGalaxySize");
+    EXPECT_EQ(LabelText("LbCurrentSphereSize"), "7");
+    EXPECT_EQ(form->findChild<QPushButton*>("BnIncreaseGalaxySize")->text(), "+");
+}
+
 TEST_F(MainWindow, FailedRenderReportsAndTheNextRenderWorks) {
     Start();
     SelectAndRender(3);
