@@ -12,6 +12,7 @@ GalaxyViewer::GalaxyViewer(const QString& folder, const QString& thousandsSepara
     Panel.TBRotZ.SetOnChange([this] { TBRotZChange(); });
     Panel.TBPositionZ.SetOnChange([this] { TBPositionZChange(); });
     Panel.TBRaiseLowerGridAlongZ.SetOnChange([this] { TBRaiseLowerGridAlongZChange(); });
+    SetUpAnimations();
 }
 
 void GalaxyViewer::SelectSet(const QString& listEntry) {
@@ -20,9 +21,10 @@ void GalaxyViewer::SelectSet(const QString& listEntry) {
 
 void GalaxyViewer::RenderGalaxies() {
     // Numbers are always read and written with "." (format_), whatever the locale.
+    // The zoom and grid-height animations go on through a render, so their flags stay as
+    // they are: the next press on their buttons stops them, as it would without the render.
     YRotationPaused = XRotationPaused = false;
     YRotationRunning = XRotationRunning = false;
-    ZoomAnimationRunning = GridAnimationRunning = false;
     LegendOn = true;
     Set->LegendCount = 0;
     Set->GalaxyCount = 0;
@@ -55,16 +57,10 @@ void GalaxyViewer::FreeGalaxies() {
 }
 
 void GalaxyViewer::BtnRenderClick(const QString& selectedEntry) {
-    if (YRotationRunning) {
-        YRotationRunning = YRotationPaused = false;
-        Panel.BoxColours[QStringLiteral("ColBxYAnimation")] = PanelState::IdleColour;
-        Panel.SetText(QStringLiteral("BnStartAnimation"), QStringLiteral("Start Y"));
-    }
-    if (XRotationRunning) {
-        XRotationRunning = XRotationPaused = false;
-        Panel.BoxColours[QStringLiteral("ColBxXAnimation")] = PanelState::IdleColour;
-        Panel.SetText(QStringLiteral("BnStartXAnimation"), QStringLiteral("Start X"));
-    }
+    if (YRotationRunning)
+        StopRotation(true);
+    if (XRotationRunning)
+        StopRotation(false);
     for (const char* name : {"BnIncreaseGalaxySize", "BnIncreaseLineWidth", "BnIncreaseLabelSize"})
         Panel.SetText(QString::fromLatin1(name), QStringLiteral("+"));
     for (const char* name : {"BnDecreaseGalaxySize", "BnDecreaseLineWidth", "BnDecreaseLabelSize"})

@@ -12,9 +12,11 @@
 #include "Palette.h"
 #include "PanelState.h"
 
+#include <FloatAnimation.h>
 #include <Scene.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace orvanta {
@@ -55,6 +57,23 @@ class GalaxyViewer {
     void BnIncreaseLineWidthClick();
     void BnDecreaseLineWidthClick();
 
+    // Animations of the rig and the camera.
+    void BnStartAnimationClick();
+    void BnEndAnimationClick();
+    void BnStartXAnimationClick();
+    void BnEndXAnimationClick();
+    void BnAnimateZoomClick();
+    void BnAnimateZoomMINUSClick();
+    void BnAnimateZGridClick();
+    void BnAnimateZGridMINUSClick();
+    void BnAnimationSpeedClick(int speed); // 1 to 7, the speed buttons from left to right
+    void FloatAnimation1Process();
+    void FloatAnimation2Process();
+    void FloatAnimation3Process();
+    void FloatAnimation4Process();
+    void FloatAnimation1Finish();
+    void FloatAnimation2Finish();
+
     // Warnings of the last read (shown by the window after the render).
     QStringList TakeWarnings();
 
@@ -83,6 +102,18 @@ class GalaxyViewer {
     bool YRotationRunning = false, XRotationRunning = false;
     bool ZoomAnimationRunning = false, GridAnimationRunning = false;
 
+    // The animations' clock in seconds; the window gives them its animator's clock and
+    // tests a clock of their own.
+    std::function<double()> Clock = [] { return 0.0; };
+    tk::FloatAnimation FloatAnimation1{[this] { return Fixed.Dummy1.RotationAngle().Y; },
+                                       [this](float v) { Fixed.Dummy1.SetRotationAngleY(v); }};
+    tk::FloatAnimation FloatAnimation2{[this] { return Fixed.Dummy1.RotationAngle().X; },
+                                       [this](float v) { Fixed.Dummy1.SetRotationAngleX(v); }};
+    tk::FloatAnimation FloatAnimation3{[this] { return Fixed.Camera1.Position().Z; },
+                                       [this](float v) { Fixed.Camera1.SetPositionZ(v); }};
+    tk::FloatAnimation FloatAnimation4{[this] { return Fixed.Dummy1.Position().Z; },
+                                       [this](float v) { Fixed.Dummy1.SetPositionZ(v); }};
+
   private:
     void BuildScene();
     void BuildSizeSteps();
@@ -99,6 +130,10 @@ class GalaxyViewer {
     void ApplyLineWidth();
     GalaxyColour ResolveDefault(GalaxyColour colour) const;
     bool VisibleByPolicy(ShowPolicy policy, bool toggle) const;
+    void SetUpAnimations();
+    void StopRotation(bool y);
+    void TurnTexts(bool y);
+    void ToggleHeightAnimation(bool zoom, float startValue, float stopValue);
 
     NumberFormat format_;
 };

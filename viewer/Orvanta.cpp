@@ -2,6 +2,7 @@
 
 #include "About.h"
 
+#include <Animator.h>
 #include <ColorBox.h>
 #include <ErrorGuard.h>
 #include <FlowLayout.h>
@@ -90,6 +91,7 @@ TForm1::TForm1(const QString& folder)
     view_->setObjectName(QStringLiteral("View"));
     view_->SetScene(&viewer_->Scene);
     view_->SetBackground(0xFF000000);
+    StartAnimator();
     warningReporter_ = [this](const QString& message) {
         QMessageBox::warning(this, QStringLiteral("Orvanta"), message);
     };
@@ -148,6 +150,11 @@ QWidget* TForm1::BuildSetGroup() {
                 "BnAnimateZoomMINUS", QPoint(308, 40));
     MakeBoxPair(g, "ColBx_AnimateZGridPLUS", "BnAnimateZGrid", "ColBx_AnimateZGridMINUS",
                 "BnAnimateZGridMINUS", QPoint(308, 65));
+    GalaxyViewer* v = viewer_.get();
+    ConnectButtons(g, {{"BnAnimateZoom", [v] { v->BnAnimateZoomClick(); }},
+                       {"BnAnimateZoomMINUS", [v] { v->BnAnimateZoomMINUSClick(); }},
+                       {"BnAnimateZGrid", [v] { v->BnAnimateZGridClick(); }},
+                       {"BnAnimateZGridMINUS", [v] { v->BnAnimateZGridMINUSClick(); }}});
     return g;
 }
 
@@ -178,6 +185,19 @@ QWidget* TForm1::BuildAnimationGroup() {
         MakeButton(box, buttonName.constData(), QString::fromLatin1(texts[i]),
                    QRect((place.width() - 30) / 2, (18 - height) / 2, 30, height));
     }
+    GalaxyViewer* v = viewer_.get();
+    std::vector<std::pair<const char*, std::function<void()>>> handlers = {
+        {"BnStartAnimation", [v] { v->BnStartAnimationClick(); }},
+        {"BnEndAnimation", [v] { v->BnEndAnimationClick(); }},
+        {"BnStartXAnimation", [v] { v->BnStartXAnimationClick(); }},
+        {"BnEndXAnimation", [v] { v->BnEndXAnimationClick(); }}};
+    static const char* const speedButtons[] = {
+        "BnAnimationSpeed1", "BnAnimationSpeed2", "BnAnimationSpeed3", "BnAnimationSpeed4",
+        "BnAnimationSpeed5", "BnAnimationSpeed6", "BnAnimationSpeed7"};
+    for (int speed = 1; speed <= 7; ++speed)
+        handlers.emplace_back(speedButtons[speed - 1],
+                              [v, speed] { v->BnAnimationSpeedClick(speed); });
+    ConnectButtons(g, handlers);
     return g;
 }
 
@@ -244,25 +264,17 @@ QWidget* TForm1::BuildSwitchGroup() {
         if (row.value)
             MakeLabel(g, row.value, QStringLiteral("0"), QRect(181, row.y, 25, 17));
     }
-    using Handler = void (GalaxyViewer::*)();
-    const std::pair<const char*, Handler> handlers[] = {
-        {"BtnLabelsOnOff", &GalaxyViewer::BtnLabelsOnOffClick},
-        {"BnIncreaseLabelSize", &GalaxyViewer::BnIncreaseLabelSizeClick},
-        {"BnDecreaseLabelSize", &GalaxyViewer::BnDecreaseLabelSizeClick},
-        {"BtnLinesOnOff", &GalaxyViewer::BtnLinesOnOffClick},
-        {"BnIncreaseLineWidth", &GalaxyViewer::BnIncreaseLineWidthClick},
-        {"BnDecreaseLineWidth", &GalaxyViewer::BnDecreaseLineWidthClick},
-        {"BnIncreaseGalaxySize", &GalaxyViewer::BnIncreaseGalaxySizeClick},
-        {"BnDecreaseGalaxySize", &GalaxyViewer::BnDecreaseGalaxySizeClick},
-        {"BtnLegendOnOff", &GalaxyViewer::BtnLegendOnOffClick},
-        {"BnZGridOnOff", &GalaxyViewer::BnZGridOnOffClick},
-    };
-    for (const auto& [name, handler] : handlers) {
-        auto* button = g->findChild<QPushButton*>(QString::fromLatin1(name));
-        tk::ConnectClick(button, [this, handler = handler] {
-            Handle([this, handler] { (viewer_.get()->*handler)(); });
-        });
-    }
+    GalaxyViewer* v = viewer_.get();
+    ConnectButtons(g, {{"BtnLabelsOnOff", [v] { v->BtnLabelsOnOffClick(); }},
+                       {"BnIncreaseLabelSize", [v] { v->BnIncreaseLabelSizeClick(); }},
+                       {"BnDecreaseLabelSize", [v] { v->BnDecreaseLabelSizeClick(); }},
+                       {"BtnLinesOnOff", [v] { v->BtnLinesOnOffClick(); }},
+                       {"BnIncreaseLineWidth", [v] { v->BnIncreaseLineWidthClick(); }},
+                       {"BnDecreaseLineWidth", [v] { v->BnDecreaseLineWidthClick(); }},
+                       {"BnIncreaseGalaxySize", [v] { v->BnIncreaseGalaxySizeClick(); }},
+                       {"BnDecreaseGalaxySize", [v] { v->BnDecreaseGalaxySizeClick(); }},
+                       {"BtnLegendOnOff", [v] { v->BtnLegendOnOffClick(); }},
+                       {"BnZGridOnOff", [v] { v->BnZGridOnOffClick(); }}});
     return g;
 }
 
@@ -274,6 +286,26 @@ QWidget* TForm1::BuildBitmapGroup() {
     BnAbout = MakeButton(g, "BnAbout", QStringLiteral("About"), QRect(69, 4, 50, 50));
     tk::ConnectClick(BnAbout, [this] { BnAboutClick(); });
     return g;
+}
+
+// Every button's click runs its handler of the window logic through the guard.
+void TForm1::ConnectButtons(
+    QWidget* group, const std::vector<std::pair<const char*, std::function<void()>>>& handlers) {
+    for (const auto& [name, handler] : handlers) {
+        auto* button = group->findChild<QPushButton*>(QString::fromLatin1(name));
+        tk::ConnectClick(button, [this, handler = handler] { Handle(handler); });
+    }
+}
+
+// The animations run on the animator's clock; after each tick the panel shows the values
+// their progress handlers wrote.
+void TForm1::StartAnimator() {
+    animator_ = new tk::Animator(this);
+    viewer_->Clock = [animator = animator_] { return animator->Now(); };
+    for (tk::FloatAnimation* animation : {&viewer_->FloatAnimation1, &viewer_->FloatAnimation2,
+                                          &viewer_->FloatAnimation3, &viewer_->FloatAnimation4})
+        animator_->Add(animation);
+    animator_->SetAfterTick([this] { SyncPanel(); });
 }
 
 // The widget shows the state's value; the user's input goes into the state, whose change

@@ -16,6 +16,7 @@ class QComboBox;
 class QPushButton;
 
 namespace tk {
+class Animator;
 class SceneView;
 class TrackBar;
 class ColorBox;
@@ -72,6 +73,9 @@ class TForm1 : public QWidget {
     QWidget* BuildSwitchGroup();
     QWidget* BuildBitmapGroup();
     void BindTrackBar(tk::TrackBar* widget, TrackBarState& state);
+    void ConnectButtons(QWidget* group,
+                        const std::vector<std::pair<const char*, std::function<void()>>>& handlers);
+    void StartAnimator();
     void Handle(const std::function<void()>& handler);
     void SyncPanel();
     void ShowWarnings();
@@ -80,6 +84,7 @@ class TForm1 : public QWidget {
     QWidget* panel_ = nullptr;
     tk::SceneView* view_ = nullptr;
     TForm2* form2_ = nullptr;
+    tk::Animator* animator_ = nullptr;
     std::vector<std::pair<tk::TrackBar*, TrackBarState*>> trackBars_;
     std::function<void(const QString&)> warningReporter_;
 };

@@ -65,6 +65,17 @@ struct PanelState {
     std::map<QString, quint32> BoxColours = {
         {QStringLiteral("ColBxYAnimation"), IdleColour},
         {QStringLiteral("ColBxXAnimation"), IdleColour},
+        {QStringLiteral("ColBx_AnimateZoomPLUS"), IdleColour},
+        {QStringLiteral("ColBx_AnimateZoomMINUS"), IdleColour},
+        {QStringLiteral("ColBx_AnimateZGridPLUS"), IdleColour},
+        {QStringLiteral("ColBx_AnimateZGridMINUS"), IdleColour},
+        {QStringLiteral("ColBx_AnimationSpeed1"), ActiveColour},
+        {QStringLiteral("ColBx_AnimationSpeed2"), IdleColour},
+        {QStringLiteral("ColBx_AnimationSpeed3"), IdleColour},
+        {QStringLiteral("ColBx_AnimationSpeed4"), IdleColour},
+        {QStringLiteral("ColBx_AnimationSpeed5"), IdleColour},
+        {QStringLiteral("ColBx_AnimationSpeed6"), IdleColour},
+        {QStringLiteral("ColBx_AnimationSpeed7"), IdleColour},
     };
 
     const QString& Text(const QString& name) const { return Texts.at(name); }

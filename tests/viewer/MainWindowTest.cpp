@@ -116,6 +116,22 @@ TEST_F(MainWindow, SwitchAndSizeButtonsReachTheirHandlers) {
     EXPECT_EQ(form->findChild<QPushButton*>("BnIncreaseGalaxySize")->text(), "+");
 }
 
+TEST_F(MainWindow, AnimationsRunOnTheirOwnUntilEnded) {
+    Start();
+    auto button = [this](const char* name) {
+        return form->findChild<QPushButton*>(QString::fromLatin1(name));
+    };
+    QTest::mouseClick(button("BnAnimationSpeed1"), Qt::LeftButton);
+    QTest::mouseClick(button("BnStartAnimation"), Qt::LeftButton);
+    EXPECT_EQ(button("BnStartAnimation")->text(), "Pause Y");
+    QTRY_VERIFY_WITH_TIMEOUT(form->Viewer().Fixed.Dummy1.RotationAngle().Y > 0.5f, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(LabelText("LbYRotValue") != "0.00", 5000);
+    QTest::mouseClick(button("BnEndAnimation"), Qt::LeftButton);
+    EXPECT_EQ(form->Viewer().Fixed.Dummy1.RotationAngle().Y, 0.0f);
+    EXPECT_EQ(LabelText("LbYRotValue"), "0.00");
+    EXPECT_EQ(button("BnStartAnimation")->text(), "Start Y");
+}
+
 TEST_F(MainWindow, FailedRenderReportsAndTheNextRenderWorks) {
     Start();
     SelectAndRender(3);

@@ -1,0 +1,116 @@
+#include "ViewerTestSupport.h"
+
+using namespace orvanta;
+using namespace orvanta::fixture;
+
+namespace {
+
+class Animations : public ViewerTest {
+  protected:
+    double now = 0;
+    void SetUp() override {
+        viewer->Clock = [this] { return now; };
+        SetFileBuilder set;
+        set.Record("A", "0", "0", "1").Record("B", "3", "10", "2");
+        Render("set", set);
+    }
+    // Moves the clock on and ticks the four animations, as the window's animator does.
+    void RunFor(double seconds) {
+        now += seconds;
+        for (tk::FloatAnimation* a : {&viewer->FloatAnimation1, &viewer->FloatAnimation2,
+                                      &viewer->FloatAnimation3, &viewer->FloatAnimation4})
+            a->Tick(now);
+    }
+    QString Box(const char* name) const {
+        return QString::number(viewer->Panel.BoxColours.at(QString::fromLatin1(name)), 16)
+            .toUpper();
+    }
+};
+
+TEST_F(Animations, YRotationStartsPausesResumesAndEnds) {
+    viewer->Panel.TBRotY.SetValue(100);
+    viewer->BnStartAnimationClick();
+    EXPECT_TRUE(viewer->YRotationRunning);
+    EXPECT_EQ(viewer->Panel.Text("BnStartAnimation"), "Pause Y");
+    EXPECT_EQ(Box("ColBxYAnimation"), "FFADD8E6");
+    RunFor(10); // a quarter of 40 s from 100 to 360
+    EXPECT_FLOAT_EQ(viewer->Fixed.Dummy1.RotationAngle().Y, 165);
+    EXPECT_EQ(viewer->GalaxyLabels[1].RotationAngle().Y, 165.0f);
+    EXPECT_EQ(viewer->Fixed.Text3D2.RotationAngle().Y, 165.0f);
+    EXPECT_EQ(viewer->Panel.Text("LbYRotValue"), "165.00");
+
+    viewer->BnStartXAnimationClick(); // the Y rotation runs: X does not start
+    EXPECT_FALSE(viewer->XRotationRunning);
+    viewer->BnStartAnimationClick();
+    EXPECT_EQ(viewer->Panel.Text("BnStartAnimation"), "Resume Y");
+    RunFor(5);
+    EXPECT_FLOAT_EQ(viewer->Fixed.Dummy1.RotationAngle().Y, 165);
+    viewer->BnStartAnimationClick();
+    EXPECT_EQ(viewer->Panel.Text("BnStartAnimation"), "Pause Y");
+
+    viewer->BnEndAnimationClick();
+    EXPECT_FALSE(viewer->YRotationRunning);
+    EXPECT_EQ(viewer->Fixed.Dummy1.RotationAngle().Y, 0.0f);
+    EXPECT_EQ(viewer->GalaxyLabels[0].RotationAngle().Y, 0.0f);
+    EXPECT_EQ(viewer->Panel.Text("LbYRotValue"), "0.00");
+    EXPECT_EQ(viewer->Panel.Text("BnStartAnimation"), "Start Y");
+    EXPECT_EQ(Box("ColBxYAnimation"), "FFD3D3D3");
+    EXPECT_EQ(viewer->Panel.TBRotY.Value(), 100.0f); // the bars are not touched
+}
+
+TEST_F(Animations, XRotationEndsAt270AndRenderStopsAPausedRotation) {
+    viewer->BnStartXAnimationClick();
+    RunFor(7.5); // half of 15 s, quadratic in and out: half way from 270 to 180
+    EXPECT_NEAR(viewer->Fixed.Dummy1.RotationAngle().X, 225, 1e-3);
+    viewer->BnStartXAnimationClick(); // pause
+    EXPECT_TRUE(viewer->XRotationPaused);
+    viewer->BtnRenderClick("set");
+    EXPECT_FALSE(viewer->XRotationRunning);
+    EXPECT_FALSE(viewer->XRotationPaused);
+    EXPECT_FALSE(viewer->FloatAnimation2.Enabled());
+    EXPECT_EQ(viewer->Panel.Text("BnStartXAnimation"), "Start X");
+    EXPECT_EQ(viewer->Fixed.Dummy1.RotationAngle().X, 270.0f);
+    EXPECT_EQ(viewer->Panel.Text("LbXRotValue"), "270.00");
+}
+
+TEST_F(Animations, ZoomRunsBackAndForthAndStopsWhereItIs) {
+    viewer->BnAnimateZoomClick();
+    EXPECT_TRUE(viewer->ZoomAnimationRunning);
+    EXPECT_EQ(Box("ColBx_AnimateZoomPLUS"), "FFADD8E6");
+    EXPECT_EQ(Box("ColBx_AnimateZoomMINUS"), "FFD3D3D3");
+    RunFor(15); // half of 30 s from -70 to -10
+    EXPECT_FLOAT_EQ(viewer->Fixed.Camera1.Position().Z, -40);
+    EXPECT_EQ(viewer->Panel.TBPositionZ.Value(), -40.0f);
+    EXPECT_EQ(viewer->Panel.Text("LbCameraZValue"), "-40.00");
+    RunFor(20); // 5 s into the way back
+    EXPECT_FLOAT_EQ(viewer->Fixed.Camera1.Position().Z, -20);
+
+    viewer->BnAnimateZoomMINUSClick(); // stops, starts nothing
+    EXPECT_FALSE(viewer->ZoomAnimationRunning);
+    EXPECT_FLOAT_EQ(viewer->Fixed.Camera1.Position().Z, -20);
+    EXPECT_EQ(viewer->Panel.Text("LbCameraZValue"), "-20.00");
+    EXPECT_EQ(viewer->Panel.TBPositionZ.Value(), -10.0f); // the stop value's last progress
+    EXPECT_EQ(Box("ColBx_AnimateZoomPLUS"), "FFD3D3D3");
+
+    viewer->BnAnimateZGridMINUSClick(); // the grid height runs towards 50
+    RunFor(25);
+    EXPECT_FLOAT_EQ(viewer->Fixed.Dummy1.Position().Z, 32.5f);
+    EXPECT_EQ(viewer->Panel.Text("LbRaiseLowerGridAlongZ"), "32.50");
+    EXPECT_EQ(Box("ColBx_AnimateZGridMINUS"), "FFADD8E6");
+}
+
+TEST_F(Animations, SpeedButtonsSetEveryDuration) {
+    viewer->BnAnimationSpeedClick(2);
+    EXPECT_EQ(viewer->FloatAnimation1.Duration(), 100.0f);
+    EXPECT_EQ(viewer->FloatAnimation2.Duration(), 37.5f);
+    EXPECT_EQ(viewer->FloatAnimation3.Duration(), 75.0f);
+    EXPECT_EQ(viewer->FloatAnimation4.Duration(), 125.0f);
+    EXPECT_EQ(Box("ColBx_AnimationSpeed2"), "FFADD8E6");
+    EXPECT_EQ(Box("ColBx_AnimationSpeed1"), "FFD3D3D3");
+    viewer->BnAnimationSpeedClick(7);
+    EXPECT_EQ(viewer->FloatAnimation4.Duration(), 5000.0f);
+    Render("set", SetFileBuilder().Record("A", "0", "0", "1")); // speeds last across renders
+    EXPECT_EQ(viewer->FloatAnimation1.Duration(), 4000.0f);
+}
+
+} // namespace
