@@ -1,58 +1,20 @@
 // Reading a full set file: the whole read (parse, transforms, fitting) against reading
 // the same bytes line by line with no parsing, and the position step on its own.
 #include "GalaxyInformation.h"
+#include "SyntheticSet.h"
 #include "TextLineReader.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <memory>
 
 namespace {
 
-QString Value(const char* caption, const QString& value) {
-    return QString::fromLatin1(caption).leftJustified(29, QLatin1Char(' ')) + value;
-}
-
-// A set of MaxGalaxies galaxies, equatorial input shown supergalactic, as the largest
-// shipped sample is.
 QString WriteFullSet(const QTemporaryDir& dir) {
-    QStringList lines = {"Synthetic set", "for the read benchmark", "", ""};
-    const char* header[] = {"Synthetic galaxies",
-                            "kpc",
-                            "Equatorial",
-                            "Supergalactic",
-                            "Mly",
-                            "Blue",
-                            "0",
-                            "0",
-                            "0",
-                            "true",
-                            "true",
-                            "false",
-                            "Default",
-                            "Default",
-                            "none"};
-    for (const char* value : header)
-        lines << Value("Header", QString::fromLatin1(value));
-    lines << ""
-          << ""
-          << "No legend";
-    for (int i = 0; i < orvanta::MaxGalaxies; ++i) {
-        lines << "-----" << Value("Name", QStringLiteral("NGC %1").arg(i))
-              << Value("RA", QString::number((i * 7919 % 24000) / 1000.0, 'f', 6))
-              << Value("Dec", QString::number((i * 104729 % 180000) / 1000.0 - 90, 'f', 6))
-              << Value("Distance", QString::number(500 + i * 37 % 90000))
-              << Value("Colour", "Yellow") << Value("Line", "follow") << Value("Label", "follow")
-              << "Spiral galaxy"
-              << "";
-    }
     const QString path = dir.filePath("full.txt");
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write((lines.join("\r\n") + "\r\n").toUtf8());
+    orvanta::bench::WriteSyntheticSet(path);
     return path;
 }
 

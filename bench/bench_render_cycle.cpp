@@ -3,6 +3,7 @@
 // synthetic set of 5800 galaxies; and the memory after 20 renders in a row.
 // Run under an X display (scripts/with-display.sh).
 #include "Orvanta.h"
+#include "SyntheticSet.h"
 
 #include <SceneView.h>
 
@@ -35,35 +36,6 @@ long ResidentKilobytes() {
             return std::stol(line.substr(6));
     }
     return -1;
-}
-
-QString Value(const char* caption, const QString& value) {
-    return QString::fromLatin1(caption).leftJustified(29, QLatin1Char(' ')) + value;
-}
-
-// A set of 5800 galaxies with 10-character labels, all lines and labels shown.
-void WriteSyntheticSet(const QString& path) {
-    QStringList lines = {"Synthetic set", "", "", ""};
-    const char* header[] = {
-        "Synthetic 5800", "kpc",  "Equatorial", "Supergalactic", "Mly",     "Blue", "0", "0", "0",
-        "true",           "true", "true",       "Default",       "Default", "none"};
-    for (const char* value : header)
-        lines << Value("Header", QString::fromLatin1(value));
-    lines << ""
-          << ""
-          << "No legend";
-    for (int i = 0; i < orvanta::MaxGalaxies; ++i) {
-        lines << "-----" << Value("Name", QStringLiteral("NGC %1").arg(i, 6, 10, QLatin1Char('0')))
-              << Value("RA", QString::number((i * 7919 % 24000) / 1000.0, 'f', 6))
-              << Value("Dec", QString::number((i * 104729 % 180000) / 1000.0 - 90, 'f', 6))
-              << Value("Distance", QString::number(500 + i * 37 % 90000))
-              << Value("Colour", i % 2 ? "Yellow" : "GreenBlue") << Value("Line", "follow")
-              << Value("Label", "follow") << ""
-              << "";
-    }
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write((lines.join("\r\n") + "\r\n").toUtf8());
 }
 
 void Measure(const QString& folder, const QString& setName) {
@@ -114,7 +86,7 @@ int main(int argc, char** argv) {
 
     QTemporaryDir dir;
     const QString folder = dir.path() + QLatin1Char('/');
-    WriteSyntheticSet(folder + "Synthetic 5800.txt");
+    orvanta::bench::WriteSyntheticSet(folder + "Synthetic 5800.txt");
     QFile list(folder + "Orvanta List.txt");
     if (list.open(QIODevice::WriteOnly))
         list.write("Synthetic 5800\r\n");

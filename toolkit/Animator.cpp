@@ -9,7 +9,11 @@ Animator::Animator(QObject* parent) : QObject(parent) {
     clock_.start();
     timer_.setInterval(16);
     connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
-    timer_.start();
+}
+
+void Animator::Wake() {
+    if (!timer_.isActive())
+        timer_.start();
 }
 
 void Animator::Tick() {
@@ -21,7 +25,11 @@ void Animator::Tick() {
             moved = true;
         }
     }
-    if (moved && afterTick_)
+    if (!moved) {
+        timer_.stop(); // nothing runs: no wake-ups until a handler starts something
+        return;
+    }
+    if (afterTick_)
         Guarded(afterTick_);
 }
 

@@ -39,7 +39,7 @@ void GalaxyViewer::BnStartAnimationClick() {
         FloatAnimation1.SetEnabled(true, Clock());
         YRotationPaused = false;
         YRotationRunning = true;
-        Panel.BoxColours[QStringLiteral("ColBxYAnimation")] = PanelState::ActiveColour;
+        Panel.BoxColours.at(QStringLiteral("ColBxYAnimation")) = PanelState::ActiveColour;
         Panel.SetText(QStringLiteral("BnStartAnimation"), QStringLiteral("Pause Y"));
     } else if (YRotationRunning) {
         YRotationPaused = !YRotationPaused;
@@ -54,7 +54,7 @@ void GalaxyViewer::BnStartXAnimationClick() {
         FloatAnimation2.SetEnabled(true, Clock());
         XRotationPaused = false;
         XRotationRunning = true;
-        Panel.BoxColours[QStringLiteral("ColBxXAnimation")] = PanelState::ActiveColour;
+        Panel.BoxColours.at(QStringLiteral("ColBxXAnimation")) = PanelState::ActiveColour;
         Panel.SetText(QStringLiteral("BnStartXAnimation"), QStringLiteral("Pause X"));
     } else if (XRotationRunning) {
         XRotationPaused = !XRotationPaused;
@@ -74,7 +74,7 @@ void GalaxyViewer::StopRotation(bool y) {
                   y ? QStringLiteral("Start Y") : QStringLiteral("Start X"));
     (y ? YRotationRunning : XRotationRunning) = false;
     (y ? YRotationPaused : XRotationPaused) = false;
-    Panel.BoxColours[y ? QStringLiteral("ColBxYAnimation") : QStringLiteral("ColBxXAnimation")] =
+    Panel.BoxColours.at(y ? QStringLiteral("ColBxYAnimation") : QStringLiteral("ColBxXAnimation")) =
         PanelState::IdleColour;
 }
 
@@ -82,20 +82,14 @@ void GalaxyViewer::BnEndAnimationClick() {
     if (!YRotationRunning)
         return;
     StopRotation(true);
-    const tk::Point3F rig = Fixed.Dummy1.RotationAngle();
-    Panel.SetText(QStringLiteral("LbXRotValue"), FormatFixed(rig.X, 5, 2, format_));
-    Panel.SetText(QStringLiteral("LbYRotValue"), FormatFixed(rig.Y, 5, 2, format_));
-    Panel.SetText(QStringLiteral("LbZRotValue"), FormatFixed(rig.Z, 5, 2, format_));
+    WriteRotationLabels();
 }
 
 void GalaxyViewer::BnEndXAnimationClick() {
     if (!XRotationRunning)
         return;
     StopRotation(false);
-    const tk::Point3F rig = Fixed.Dummy1.RotationAngle();
-    Panel.SetText(QStringLiteral("LbXRotValue"), FormatFixed(rig.X, 5, 2, format_));
-    Panel.SetText(QStringLiteral("LbYRotValue"), FormatFixed(rig.Y, 5, 2, format_));
-    Panel.SetText(QStringLiteral("LbZRotValue"), FormatFixed(rig.Z, 5, 2, format_));
+    WriteRotationLabels();
 }
 
 // The axis texts and every label turn with the rig about the animated axis.
@@ -165,7 +159,7 @@ void GalaxyViewer::ToggleHeightAnimation(bool zoom, float startValue, float stop
         Panel.SetText(zoom ? QStringLiteral("LbCameraZValue")
                            : QStringLiteral("LbRaiseLowerGridAlongZ"),
                       FormatFixed(z, zoom ? 5 : 4, 2, format_));
-        Panel.BoxColours[plus] = Panel.BoxColours[minus] = PanelState::IdleColour;
+        Panel.BoxColours.at(plus) = Panel.BoxColours.at(minus) = PanelState::IdleColour;
         return;
     }
     animation.SetStartValue(startValue);
@@ -174,8 +168,8 @@ void GalaxyViewer::ToggleHeightAnimation(bool zoom, float startValue, float stop
     running = true;
     // The "+" start values are those of the button's own direction.
     const bool plusPressed = zoom ? stopValue > startValue : stopValue < startValue;
-    Panel.BoxColours[plus] = plusPressed ? PanelState::ActiveColour : PanelState::IdleColour;
-    Panel.BoxColours[minus] = plusPressed ? PanelState::IdleColour : PanelState::ActiveColour;
+    Panel.BoxColours.at(plus) = plusPressed ? PanelState::ActiveColour : PanelState::IdleColour;
+    Panel.BoxColours.at(minus) = plusPressed ? PanelState::IdleColour : PanelState::ActiveColour;
 }
 
 void GalaxyViewer::BnAnimateZoomClick() {
@@ -200,7 +194,7 @@ void GalaxyViewer::BnAnimationSpeedClick(int speed) {
     FloatAnimation3.SetDuration(durations[2]);
     FloatAnimation4.SetDuration(durations[3]);
     for (int box = 1; box <= 7; ++box) {
-        Panel.BoxColours[QStringLiteral("ColBx_AnimationSpeed%1").arg(box)] =
+        Panel.BoxColours.at(QStringLiteral("ColBx_AnimationSpeed%1").arg(box)) =
             box == speed ? PanelState::ActiveColour : PanelState::IdleColour;
     }
 }

@@ -78,6 +78,11 @@ void GalaxyViewer::ApplyRotation() {
     Fixed.Text3D2.SetRotationAngle(rig);
     for (int i = 0; i < GalaxyCount; ++i)
         GalaxyLabels[i].SetRotationAngle(rig);
+    WriteRotationLabels();
+}
+
+void GalaxyViewer::WriteRotationLabels() {
+    const tk::Point3F rig = Fixed.Dummy1.RotationAngle();
     Panel.SetText(QStringLiteral("LbXRotValue"), FormatFixed(rig.X, 5, 2, format_));
     Panel.SetText(QStringLiteral("LbYRotValue"), FormatFixed(rig.Y, 5, 2, format_));
     Panel.SetText(QStringLiteral("LbZRotValue"), FormatFixed(rig.Z, 5, 2, format_));

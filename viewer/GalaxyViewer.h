@@ -37,6 +37,8 @@ class GalaxyViewer {
 
     // Camera rig controls.
     void ApplyRotation();
+    // The three rotation value labels from the rig's angles.
+    void WriteRotationLabels();
     void TBRotXChange() { ApplyRotation(); }
     void TBRotYChange() { ApplyRotation(); }
     void TBRotZChange() { ApplyRotation(); }

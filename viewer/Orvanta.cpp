@@ -87,6 +87,7 @@ TForm1::TForm1(const QString& folder)
     resize(1137, 800);
 
     BuildPanel();
+    FindPanelWidgets();
     view_ = new tk::SceneView(this);
     view_->setObjectName(QStringLiteral("View"));
     view_->SetScene(&viewer_->Scene);
@@ -323,23 +324,35 @@ void TForm1::BindTrackBar(tk::TrackBar* widget, TrackBarState& state) {
 void TForm1::Handle(const std::function<void()>& handler) {
     struct SyncOnExit {
         TForm1* form;
-        ~SyncOnExit() { form->SyncPanel(); }
+        ~SyncOnExit() {
+            form->SyncPanel();
+            if (form->animator_)
+                form->animator_->Wake(); // the handler may have started an animation
+        }
     } sync{this};
     handler();
 }
 
-void TForm1::SyncPanel() {
-    const PanelState& state = viewer_->Panel;
-    for (const auto& [name, text] : state.Texts) {
+// The widgets that show the panel state, found once: the panel is synchronised after every
+// handler and every animation tick.
+void TForm1::FindPanelWidgets() {
+    for (const auto& [name, text] : viewer_->Panel.Texts) {
         if (auto* label = findChild<QLabel*>(name))
-            label->setText(text);
+            textSetters_.emplace_back(&text, [label](const QString& t) { label->setText(t); });
         else if (auto* button = findChild<QPushButton*>(name))
-            button->setText(text);
+            textSetters_.emplace_back(&text, [button](const QString& t) { button->setText(t); });
     }
-    for (const auto& [name, colour] : state.BoxColours) {
+    for (const auto& [name, colour] : viewer_->Panel.BoxColours) {
         if (auto* box = findChild<tk::ColorBox*>(name))
-            box->SetColor(colour);
+            boxes_.emplace_back(&colour, box);
     }
+}
+
+void TForm1::SyncPanel() {
+    for (const auto& [text, set] : textSetters_)
+        set(*text);
+    for (const auto& [colour, box] : boxes_)
+        box->SetColor(*colour);
     for (auto& [widget, bar] : trackBars_) {
         if (widget->Value() != bar->Value())
             widget->SetValue(bar->Value());

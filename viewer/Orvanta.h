@@ -77,6 +77,7 @@ class TForm1 : public QWidget {
                         const std::vector<std::pair<const char*, std::function<void()>>>& handlers);
     void StartAnimator();
     void Handle(const std::function<void()>& handler);
+    void FindPanelWidgets();
     void SyncPanel();
     void ShowWarnings();
 
@@ -86,6 +87,9 @@ class TForm1 : public QWidget {
     TForm2* form2_ = nullptr;
     tk::Animator* animator_ = nullptr;
     std::vector<std::pair<tk::TrackBar*, TrackBarState*>> trackBars_;
+    // Each panel text and box colour of the state with the widget that shows it.
+    std::vector<std::pair<const QString*, std::function<void(const QString&)>>> textSetters_;
+    std::vector<std::pair<const quint32*, tk::ColorBox*>> boxes_;
     std::function<void(const QString&)> warningReporter_;
 };
 

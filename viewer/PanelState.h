@@ -79,7 +79,8 @@ struct PanelState {
     };
 
     const QString& Text(const QString& name) const { return Texts.at(name); }
-    void SetText(const QString& name, const QString& text) { Texts[name] = text; }
+    // Only the names above exist: the window shows exactly these.
+    void SetText(const QString& name, const QString& text) { Texts.at(name) = text; }
 };
 
 } // namespace orvanta
