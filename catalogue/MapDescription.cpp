@@ -2,13 +2,12 @@
 
 #include "CatalogueError.h"
 #include "DistanceUnits.h"
+#include "InputFiles.h"
 #include "MapImage.h"
 #include "NumberText.h"
 #include "SetFileReader.h"
 #include "TextLineReader.h"
 #include "ValueLines.h"
-
-#include <QDir>
 
 namespace orvanta {
 
@@ -56,7 +55,7 @@ class DescriptionLines {
     }
 
   private:
-    QString NativePath() const { return QDir::toNativeSeparators(path_); }
+    QString NativePath() const { return DisplayPath(path_); }
 
     QString path_;
     TextLineReader reader_;
@@ -68,6 +67,12 @@ MapDescription ReadMapDescription(const QString& path) {
     DescriptionLines lines(path);
     MapDescription map;
     map.ImageFileName = lines.NextValue();
+    if (const QString bad = ControlCharacterIn(map.ImageFileName); !bad.isEmpty()) {
+        throw CatalogueError(QStringLiteral("The picture name on line 5 of the map description "
+                                            "\"%1\" holds %2; file names cannot hold control "
+                                            "characters.")
+                                 .arg(DisplayPath(path), bad));
+    }
     map.BitmapDU = RequireDistanceUnit(lines.NextValue());
     map.MapSystem = lines.NextValue();
     map.BitmapSize = lines.NextWholeNumber("BitmapSize", 1, MaxMapPictureSide);

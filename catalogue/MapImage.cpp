@@ -2,25 +2,27 @@
 
 #include "CatalogueError.h"
 #include "DistanceUnits.h"
+#include "InputFiles.h"
 #include "MapDescription.h"
+#include "PictureCompleteness.h"
+#include "QtMessageCapture.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QImageReader>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace orvanta {
 
 namespace {
 
-// Pictures beyond this side are refused before they are decoded: one of 16384 x 16384
-// pixels already needs 1 GiB once decoded.
+// Pictures beyond this side are refused before they are decoded, whatever their format.
 constexpr int MaxPictureSide = 16384;
 
 QString Native(const QString& path) {
-    return QDir::toNativeSeparators(path);
+    return DisplayPath(path);
 }
 
 // The edges of the 50 x 50 base grid in display units (scene x = +25 and -25, scene
@@ -120,29 +122,40 @@ int HeldOffset(double offset) {
         std::clamp(offset, -double(MaxMapImageSide), double(MaxMapPictureSide)));
 }
 
-QString PictureFailureReason(const QImageReader& reader, const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return QStringLiteral("No such file or directory");
-    if (info.isDir())
-        return QStringLiteral("Is a directory");
-    return reader.errorString();
+[[noreturn]] void ThrowPictureError(const QString& path, const QString& reason) {
+    throw CatalogueError(
+        QStringLiteral("Cannot load the picture \"%1\". %2").arg(DisplayPath(path), reason));
 }
 
-[[noreturn]] void ThrowPictureError(const QImageReader& reader, const QString& path) {
-    throw CatalogueError(QStringLiteral("Cannot load the picture \"%1\". %2")
-                             .arg(Native(path), PictureFailureReason(reader, path)));
+// Qt says "Unknown error" for a file it cannot make sense of; say what that means, and
+// add what the format's own reader complained about.
+QString ReaderReason(const QImageReader& reader, const QtMessageCapture& messages) {
+    QString reason = reader.errorString();
+    if (reason.isEmpty() || reason == QLatin1String("Unknown error"))
+        reason = QStringLiteral("The file is damaged or is no picture in a format that can be "
+                                "read (PNG, JPEG, BMP, GIF, PPM ...)");
+    if (!messages.Messages().isEmpty())
+        reason += QStringLiteral(" (%1)").arg(messages.Messages().join(QStringLiteral("; ")));
+    return reason + QLatin1Char('.');
 }
 
-// Qt refuses to decode pictures above a process-wide memory limit. Raise it while this
-// picture, already checked against MaxPictureSide, is decoded (at most 8 bytes a pixel
-// for 16-bit pictures), and put it back afterwards.
+// What the decoded picture takes in memory. Counted at 4 bytes a pixel at least: some
+// readers expand narrower pixels while decoding, and formats that Qt cannot tell before
+// decoding come out at 32 bits.
+qint64 DecodedBytes(QSize size, QImage::Format format) {
+    int bits = 32;
+    if (format != QImage::Format_Invalid)
+        bits = std::max(32, int(QImage::toPixelFormat(format).bitsPerPixel()));
+    return qint64(size.width()) * size.height() * ((bits + 7) / 8);
+}
+
+// Qt refuses to decode pictures above a process-wide allocation limit. Set it to the
+// decode budget while this picture is decoded, so that Qt's own check backs up ours,
+// and put it back afterwards.
 class DecodeAllowance {
   public:
-    explicit DecodeAllowance(QSize size) : previous_(QImageReader::allocationLimit()) {
-        const qint64 megabytes = qint64(size.width()) * size.height() * 8 / (1 << 20) + 1;
-        if (previous_ > 0 && megabytes > previous_)
-            QImageReader::setAllocationLimit(int(megabytes));
+    DecodeAllowance() : previous_(QImageReader::allocationLimit()) {
+        QImageReader::setAllocationLimit(int(MaxDecodedPictureBytes >> 20) + 1);
     }
     ~DecodeAllowance() { QImageReader::setAllocationLimit(previous_); }
     DecodeAllowance(const DecodeAllowance&) = delete;
@@ -152,48 +165,82 @@ class DecodeAllowance {
     int previous_;
 };
 
-// The pixels of the picture that the map image shows, in QImage::Format_ARGB32, and
-// the picture position of their top-left pixel. Only that part is converted.
+// The decoded pixels of the picture, in the format its reader gives, and the picture
+// position of their top-left pixel: the whole picture, or only the wanted part where
+// the reader can decode a part by itself (JPEG).
 struct PicturePart {
     QImage Pixels;
     QPoint Origin;
+    QRect Used; // what the map may show of it, in picture pixels
 };
 
-PicturePart LoadPicturePart(const QString& path, const QRect& wanted, int describedSide,
-                            bool onlyDescribedSquare) {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(false);
-    if (!reader.canRead())
-        ThrowPictureError(reader, path);
-    const QSize size = reader.size();
-    if (!size.isValid())
-        ThrowPictureError(reader, path);
+void CheckPictureSize(const QString& path, QSize size, qint64 decodedBytes) {
     if (size.width() > MaxPictureSide || size.height() > MaxPictureSide) {
         throw CatalogueError(QStringLiteral("The picture \"%1\" is %2 x %3 pixels; pictures up "
                                             "to %4 x %4 pixels are accepted.")
-                                 .arg(Native(path))
+                                 .arg(DisplayPath(path))
                                  .arg(size.width())
                                  .arg(size.height())
                                  .arg(MaxPictureSide));
     }
+    if (decodedBytes > MaxDecodedPictureBytes) {
+        throw CatalogueError(
+            QStringLiteral("The picture \"%1\" is %2 x %3 pixels and would take %4 MB of "
+                           "memory once decoded; pictures of up to %5 MB are accepted (8192 "
+                           "x 8192 pixels at 8 bits a channel). Make it smaller.")
+                .arg(DisplayPath(path))
+                .arg(size.width())
+                .arg(size.height())
+                .arg((decodedBytes + (1 << 20) - 1) >> 20)
+                .arg(MaxDecodedPictureBytes >> 20));
+    }
+}
+
+PicturePart LoadPicturePart(const QString& path, const QRect& wanted, int describedSide,
+                            bool onlyDescribedSquare) {
+    QFile file;
+    const OpenResult opened = TryOpenRegularFile(file, path);
+    if (!opened.Opened()) {
+        ThrowPictureError(path, opened.NotRegular && opened.Error == 0
+                                    ? QStringLiteral("It is not a regular file.")
+                                    : QString::fromLocal8Bit(std::strerror(opened.Error)));
+    }
+    const QtMessageCapture messages;
+    QImageReader reader(&file);
+    reader.setAutoTransform(false);
+    if (!reader.canRead())
+        ThrowPictureError(path, ReaderReason(reader, messages));
+    const QSize size = reader.size();
+    if (!size.isValid())
+        ThrowPictureError(path, ReaderReason(reader, messages));
     QRect usable(QPoint(0, 0), size);
     if (onlyDescribedSquare)
         usable &= QRect(0, 0, describedSide, describedSide);
     const QRect part = wanted & usable;
+    // Only a reader that cuts by itself saves memory with a clip rectangle; for the others
+    // Qt would decode everything and copy the part, so the whole picture is taken as is.
+    const bool readsPart = reader.supportsOption(QImageIOHandler::ClipRect);
     // A picture that shows nothing under the grid must still be readable: decoding one
     // pixel finds a broken file without keeping the whole picture.
-    reader.setClipRect(part.isEmpty() ? QRect(0, 0, 1, 1) : part);
-    DecodeAllowance allowance(size);
+    const QRect decoded = !readsPart       ? QRect(QPoint(0, 0), size)
+                          : part.isEmpty() ? QRect(0, 0, 1, 1)
+                                           : part;
+    CheckPictureSize(path, size, DecodedBytes(decoded.size(), reader.imageFormat()));
+    if (const QString missing = MissingPictureEnd(file, reader.format()); !missing.isEmpty())
+        ThrowPictureError(path, missing);
+    if (readsPart)
+        reader.setClipRect(decoded);
+    DecodeAllowance allowance;
     QImage pixels = reader.read();
     if (pixels.isNull())
-        ThrowPictureError(reader, path);
+        ThrowPictureError(path, ReaderReason(reader, messages));
     if (part.isEmpty())
         return {};
-    return {pixels.convertToFormat(QImage::Format_ARGB32), part.topLeft()};
+    return {std::move(pixels), decoded.topLeft(), part};
 }
 
-// The G x G map image: transparent, with the picture part copied in row by row.
+// The G x G map image: transparent, with the picture part copied in. The part is
+// converted a band of rows at a time, so no second full-size copy of it is made.
 QImage ComposeMapImage(int side, QPoint pictureOrigin, const PicturePart& part) {
     QImage image(side, side, QImage::Format_ARGB32);
     if (image.isNull())
@@ -202,14 +249,25 @@ QImage ComposeMapImage(int side, QPoint pictureOrigin, const PicturePart& part) 
                                  .arg(side));
     image.fill(0u);
     // Both rectangles in picture pixels; their overlap is what the picture contributes.
-    const QRect shown = QRect(part.Origin, part.Pixels.size()) & QRect(pictureOrigin, image.size());
+    const QRect shown = part.Used & QRect(pictureOrigin, image.size());
+    constexpr int BandRows = 64;
     const qsizetype rowBytes = qsizetype(shown.width()) * 4;
-    for (int row = shown.top(); row <= shown.bottom(); ++row) {
-        const uchar* from = part.Pixels.constScanLine(row - part.Origin.y()) +
-                            qsizetype(shown.left() - part.Origin.x()) * 4;
-        uchar* to = image.scanLine(row - pictureOrigin.y()) +
-                    qsizetype(shown.left() - pictureOrigin.x()) * 4;
-        std::copy(from, from + rowBytes, to);
+    const bool sameFormat = part.Pixels.format() == QImage::Format_ARGB32;
+    for (int top = shown.top(); top <= shown.bottom(); top += BandRows) {
+        const int rows = std::min(BandRows, shown.bottom() + 1 - top);
+        const QRect band(shown.left() - part.Origin.x(), top - part.Origin.y(), shown.width(),
+                         rows);
+        // Pixels already in the image's format are copied straight from the picture.
+        const QImage converted =
+            sameFormat ? QImage() : part.Pixels.copy(band).convertToFormat(QImage::Format_ARGB32);
+        for (int row = 0; row < rows; ++row) {
+            const uchar* from = sameFormat ? part.Pixels.constScanLine(band.top() + row) +
+                                                 qsizetype(band.left()) * 4
+                                           : converted.constScanLine(row);
+            uchar* to = image.scanLine(top + row - pictureOrigin.y()) +
+                        qsizetype(shown.left() - pictureOrigin.x()) * 4;
+            std::copy(from, from + rowBytes, to);
+        }
     }
     return image;
 }

@@ -34,11 +34,9 @@ long long DecimalMagnitude(const std::string& text) {
                 --magnitude;
             continue;
         }
-        if (!seenSignificant) {
-            seenSignificant = true;
-            if (inFraction)
-                return magnitude; // first significant digit behind the point
-        }
+        // Digits after the first significant one only count while they stand before the
+        // point; the exponent below still applies to a number like ".5e309".
+        seenSignificant = true;
         if (!inFraction)
             ++magnitude;
     }

@@ -6,7 +6,11 @@
 #include "SceneFitting.h"
 #include "SkyTransforms.h"
 
+#include <QStringList>
+
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace orvanta {
 
@@ -37,6 +41,63 @@ double ShiftSupergalactic(double longitude) {
     if (longitude < 0)
         longitude += 360;
     return longitude;
+}
+
+// Coordinates beyond this cannot be fitted: the extent and the centre of two of them
+// would overflow. Far more than any real distance in any unit (1e300 Gpc in AU is not).
+constexpr double LargestPlaceableCoordinate = std::numeric_limits<double>::max() / 4;
+
+bool Placeable(const Vec3d& p) {
+    const auto ok = [](double v) { return std::fabs(v) <= LargestPlaceableCoordinate; };
+    return ok(p.x) && ok(p.y) && ok(p.z); // false for NaN too
+}
+
+QString GalaxyNameForMessage(const GalaxySet& set, int index) {
+    const QString name = set.Name[index].trimmed();
+    return name.isEmpty() ? QStringLiteral("galaxy %1").arg(index + 1) : name;
+}
+
+// Galaxies whose position is not a finite number (a distance that overflows when it is
+// converted to the display unit) are taken out of the set before fitting, so that no
+// NaN or infinity reaches the captions or the scene. The rest keep their file order.
+void LeaveOutUnplaceable(GalaxySet& set, int count, DistanceUnit unit) {
+    constexpr int NamesShown = 10;
+    QStringList names;
+    int kept = 0, left = 0;
+    for (int i = 0; i < count; ++i) {
+        if (!Placeable(set.RawPositions[i])) {
+            if (left++ < NamesShown)
+                names << GalaxyNameForMessage(set, i);
+            continue;
+        }
+        if (kept != i) {
+            set.Name[kept] = set.Name[i];
+            set.Colour[kept] = set.Colour[i];
+            set.LinePolicy[kept] = set.LinePolicy[i];
+            set.LabelPolicy[kept] = set.LabelPolicy[i];
+            set.Longitude[kept] = set.Longitude[i];
+            set.Latitude[kept] = set.Latitude[i];
+            set.Distance[kept] = set.Distance[i];
+            set.RawPositions[kept] = set.RawPositions[i];
+        }
+        ++kept;
+    }
+    if (left == 0)
+        return;
+    for (int i = kept; i < count; ++i)
+        set.Name[i].clear();
+    set.GalaxyCount = kept;
+    QString unitName;
+    DistanceUnitName(unit, unitName);
+    QString list = names.join(QStringLiteral(", "));
+    if (left > NamesShown)
+        list += QStringLiteral(" and %1 more").arg(left - NamesShown);
+    const QString what = left == 1 ? QStringLiteral("1 galaxy is left out because its position")
+                                   : QStringLiteral("%1 galaxies are left out because their "
+                                                    "positions")
+                                         .arg(left);
+    set.Warnings
+        << QStringLiteral("%1 in %2 cannot be computed (too far): %3.").arg(what, unitName, list);
 }
 
 } // namespace
@@ -70,6 +131,7 @@ void ComputePositions(GalaxySet& set, const NumberFormat& format) {
 
         SphericalToCartesian(longitude, latitude, distance, set.RawPositions[i]);
     }
+    LeaveOutUnplaceable(set, count, set.DisplayUnit);
 
     FitScene(set, format);
 }

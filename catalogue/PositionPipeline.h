@@ -15,7 +15,9 @@ inline constexpr double SupergalacticShift = 102.9;
 void SphericalToCartesian(double longitude, double latitude, double distance, Vec3d& result);
 
 // Fills set.RawPositions from set.Longitude/Latitude/Distance (which stay as read),
-// then calls FitScene. The caller guarantees known system and unit codes.
+// leaves out (with a warning naming them) the galaxies whose positions are not finite
+// numbers in the display unit, then calls FitScene. The caller guarantees known system and unit
+// codes.
 void ComputePositions(GalaxySet& set, const NumberFormat& format);
 
 } // namespace orvanta

@@ -2,17 +2,17 @@
 
 #include "CatalogueError.h"
 #include "DistanceUnits.h"
+#include "InputFiles.h"
 #include "PositionPipeline.h"
 #include "TextLineReader.h"
 #include "ValueLines.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 
 namespace orvanta {
 
@@ -58,7 +58,8 @@ double HeldNumber(const QString& text, double fallback, double low, double high)
     return std::clamp(*value, low, high);
 }
 
-void DecodeHeader(const std::array<QString, 20>& value, const QString& folder, GalaxySet& set) {
+void DecodeHeader(const std::array<QString, 20>& value, const QString& path, const QString& folder,
+                  GalaxySet& set) {
     set.InputUnit = RequireDistanceUnit(value[6]);
     const SkySystem input = SkySystemFromWord(value[7]);
     if (input == NoSkySystem)
@@ -81,9 +82,16 @@ void DecodeHeader(const std::array<QString, 20>& value, const QString& folder, G
         set.Map.MapPresent = false;
         set.Map.MapDescriptionPath = QStringLiteral("none");
     } else {
+        const QString name = RightTrim(value[19]);
+        if (const QString bad = ControlCharacterIn(name); !bad.isEmpty()) {
+            throw CatalogueError(QStringLiteral("The map name on line 19 of the set file \"%1\" "
+                                                "holds %2; file names cannot hold control "
+                                                "characters.")
+                                     .arg(DisplayPath(path), bad));
+        }
         set.Map.MapPresent = true;
         set.Map.MapFolder = folder;
-        set.Map.MapDescriptionPath = folder + RightTrim(value[19]) + QStringLiteral(".txt");
+        set.Map.MapDescriptionPath = folder + name + QStringLiteral(".txt");
     }
 }
 
@@ -108,7 +116,7 @@ void ReadLegend(TextLineReader& reader, const QString& path, GalaxySet& set) {
     if (rows > MaxLegendEntries) {
         set.Warnings << QStringLiteral("The set file \"%1\" holds more than %2 legend rows; "
                                        "only the first %2 are shown.")
-                            .arg(QDir::toNativeSeparators(path))
+                            .arg(DisplayPath(path))
                             .arg(MaxLegendEntries);
     }
 }
@@ -152,7 +160,7 @@ void ReadSetFile(const QString& path, const QString& folder, GalaxySet& set, boo
         value[line] = ValueOf(reader.ReadLine());
     reader.ReadLine();
     reader.ReadLine();
-    DecodeHeader(value, folder, set);
+    DecodeHeader(value, path, folder, set);
 
     if (reader.ReadLine().startsWith(QLatin1String("Legend")))
         ReadLegend(reader, path, set);
@@ -166,9 +174,35 @@ void ReadSetFile(const QString& path, const QString& folder, GalaxySet& set, boo
     if (records > MaxGalaxies) {
         set.Warnings << QStringLiteral("The set file \"%1\" holds more than %2 galaxies; "
                                        "only the first %2 are shown.")
-                            .arg(QDir::toNativeSeparators(path))
+                            .arg(DisplayPath(path))
                             .arg(MaxGalaxies);
     }
+}
+
+// One list line as a set name. Lines are in the system's code page, which Qt 6 takes
+// to be UTF-8 on every Unix (its file names are UTF-8 too); no byte-order mark is
+// recognised. A name that could not be opened as written is refused
+// with its line: a NUL would shorten the path, and bytes that are not UTF-8 cannot be
+// turned back into the file's real name.
+QString ListEntryName(const QByteArray& line, const QString& path, int lineNumber) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString name = decoder.decode(line);
+    if (decoder.hasError()) {
+        throw CatalogueError(QStringLiteral("The list file \"%1\" names a set on line %2 that is "
+                                            "not valid UTF-8 text; such a name cannot be opened. "
+                                            "Rename the set file and correct the list.")
+                                 .arg(DisplayPath(path))
+                                 .arg(lineNumber));
+    }
+    if (const QString bad = ControlCharacterIn(name); !bad.isEmpty()) {
+        throw CatalogueError(QStringLiteral("The list file \"%1\" names a set on line %2 that "
+                                            "holds %3; set names cannot hold control "
+                                            "characters.")
+                                 .arg(DisplayPath(path))
+                                 .arg(lineNumber)
+                                 .arg(bad));
+    }
+    return name;
 }
 
 } // namespace
@@ -203,22 +237,44 @@ ShowPolicy ShowPolicyFromText(const QString& text) {
 }
 
 QStringList ReadSetList(const QString& path) {
-    QFile file(path);
     if (!QFileInfo::exists(path))
         throw CatalogueError(QStringLiteral("File not found"));
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        const int code = file.error() == QFileDevice::PermissionsError ? EACCES : EIO;
-        throw CatalogueError(QStringLiteral("I/O error %1").arg(code));
+    QFile file;
+    const OpenResult opened = TryOpenRegularFile(file, path);
+    if (opened.NotRegular && opened.Error == 0) {
+        throw CatalogueError(QStringLiteral("Cannot open file \"%1\". It is not a regular file.")
+                                 .arg(DisplayPath(path)));
+    }
+    if (!opened.Opened()) // the classic text input's message for the other failures
+        throw CatalogueError(QStringLiteral("I/O error %1").arg(opened.Error));
+    const QByteArray start = file.peek(64);
+    if (LooksLikeUtf16(start.constData(), start.size())) {
+        throw CatalogueError(
+            QStringLiteral("The file \"%1\" is saved as UTF-16 text; save it as UTF-8.")
+                .arg(DisplayPath(path)));
     }
     QStringList names;
     while (!file.atEnd()) {
-        QByteArray line = file.readLine(MaxLineBytes + 2);
+        // Room for the longest accepted line and its CR LF; anything longer is refused
+        // rather than split into several names.
+        QByteArray line = file.readLine(MaxLineBytes + 3);
+        const int lineNumber = int(names.size()) + 1;
+        if (line.isEmpty() && file.error() != QFileDevice::NoError) {
+            throw CatalogueError(QStringLiteral("Cannot read file \"%1\". %2")
+                                     .arg(DisplayPath(path), file.errorString()));
+        }
         if (line.endsWith('\n'))
             line.chop(1);
         if (line.endsWith('\r'))
             line.chop(1);
-        // Lines are in the system's code page; no byte-order mark is recognised.
-        names << QString::fromLocal8Bit(line);
+        if (line.size() > MaxLineBytes) {
+            throw CatalogueError(
+                QStringLiteral("The file \"%1\" has a line longer than %2 bytes (line %3).")
+                    .arg(DisplayPath(path))
+                    .arg(MaxLineBytes)
+                    .arg(lineNumber));
+        }
+        names << ListEntryName(line, path, lineNumber);
     }
     return names;
 }

@@ -27,7 +27,9 @@ ShowPolicy ShowPolicyFromText(const QString& text);
 QString ColourName(GalaxyColour code);
 
 // Reads the list file: every line, untrimmed, in file order. Raises "File not found"
-// when the file does not exist.
+// when the file does not exist, "I/O error %d" when it cannot be opened, and an error
+// naming the line for a line longer than MaxLineBytes or a name that cannot be a file
+// name (control characters, text that is not UTF-8).
 QStringList ReadSetList(const QString& path);
 
 // Reads the set file at path into set (in place), then computes the positions, fits

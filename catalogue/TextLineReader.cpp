@@ -2,37 +2,24 @@
 
 #include "CatalogueError.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "InputFiles.h"
 
 namespace orvanta {
 
-namespace {
-
-QString OpenFailureReason(const QFile& file, const QString& path) {
-    // QFile reports a missing file and a folder in the place of a file with texts that
-    // say little; name the cause the way the system does.
-    QFileInfo info(path);
-    if (!info.exists())
-        return QStringLiteral("No such file or directory");
-    if (info.isDir())
-        return QStringLiteral("Is a directory");
-    QString reason = file.errorString();
-    return reason.isEmpty() ? QStringLiteral("Unknown error") : reason;
-}
-
-} // namespace
-
 TextLineReader::TextLineReader(const QString& path, qint64 maxLineBytes)
-    : path_(path), file_(path), maxLineBytes_(maxLineBytes) {
-    QFileInfo info(path);
-    if (info.isDir() || !file_.open(QIODevice::ReadOnly)) {
+    : path_(path), maxLineBytes_(maxLineBytes) {
+    OpenRegularFile(file_, path);
+    if (!Fill())
+        return;
+    // Text saved as UTF-16 would read as lines of NUL characters and end in an error
+    // about some value far from the real cause.
+    if (LooksLikeUtf16(buffer_, bufferFill_)) {
         throw CatalogueError(
-            QStringLiteral("Cannot open file \"%1\". %2")
-                .arg(QDir::toNativeSeparators(path), OpenFailureReason(file_, path)));
+            QStringLiteral("The file \"%1\" is saved as UTF-16 text; save it as UTF-8.")
+                .arg(DisplayPath(path)));
     }
     // A UTF-8 byte-order mark at the very start is not part of the text.
-    if (Fill() && bufferFill_ >= 3 && static_cast<unsigned char>(buffer_[0]) == 0xEF &&
+    if (bufferFill_ >= 3 && static_cast<unsigned char>(buffer_[0]) == 0xEF &&
         static_cast<unsigned char>(buffer_[1]) == 0xBB &&
         static_cast<unsigned char>(buffer_[2]) == 0xBF) {
         bufferPos_ = 3;
@@ -46,7 +33,12 @@ bool TextLineReader::Fill() {
         return false;
     bufferPos_ = 0;
     bufferFill_ = file_.read(buffer_, sizeof buffer_);
-    if (bufferFill_ <= 0) {
+    if (bufferFill_ < 0) {
+        // A read that fails half way must not look like the end of the file.
+        throw CatalogueError(QStringLiteral("Cannot read file \"%1\". %2")
+                                 .arg(DisplayPath(path_), file_.errorString()));
+    }
+    if (bufferFill_ == 0) {
         bufferFill_ = 0;
         eof_ = true;
         return false;
@@ -76,7 +68,7 @@ QString TextLineReader::ReadLine() {
         if (line_.size() + (p - start) > maxLineBytes_) {
             throw CatalogueError(
                 QStringLiteral("The file \"%1\" has a line longer than %2 bytes (line %3).")
-                    .arg(QDir::toNativeSeparators(path_))
+                    .arg(DisplayPath(path_))
                     .arg(maxLineBytes_)
                     .arg(linesRead_));
         }

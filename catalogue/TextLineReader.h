@@ -14,7 +14,8 @@ namespace orvanta {
 class TextLineReader {
   public:
     // Opens path for reading; raises "Cannot open file "%s". %s" with the system's
-    // reason when it cannot. Lines longer than maxLineBytes raise an error naming the
+    // reason when it cannot or when path is no regular file, and an error that says so
+    // for a file saved as UTF-16. Lines longer than maxLineBytes raise an error naming the
     // file and the line instead of being stored.
     TextLineReader(const QString& path, qint64 maxLineBytes);
     TextLineReader(const TextLineReader&) = delete;

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 using namespace orvanta;
 
 namespace {
@@ -224,7 +226,20 @@ TEST(MapImage, ShippedMilkyWayMapPutsTheSunUnderTheSun) {
     EXPECT_EQ(image.pixel(0, 0), 0u); // empty space stays transparent
 }
 
-enum class PictureFile { Good, Missing, Garbage, Truncated, Huge };
+enum class PictureFile {
+    Good,
+    Missing,
+    Garbage,
+    Truncated,
+    Huge,
+    PngCutAfter40Bytes,
+    BmpCutShort,
+    JpegCutShort,
+    GifCutShort,
+    BmpHeaderOnly,  // 254 bytes whose header claims 16384 x 16384 pixels
+    Png16BitHeader, // a header claiming 16384 x 16384 pixels of 16 bits a channel
+    Fifo,
+};
 
 struct FailureCase {
     const char* Name;
@@ -256,6 +271,39 @@ const FailureCase FailureCases[] = {
      "The picture \"{picture}\" is 16385 x 1 pixels; pictures up to 16384 x 16384 pixels are "
      "accepted.",
      PictureFile::Huge},
+    // Readers that would make up the missing pixels of a cut-off file.
+    {"PNG cut after 40 bytes",
+     {},
+     "Cannot load the picture \"{picture}\". The file is damaged or is no picture in a format "
+     "that can be read",
+     PictureFile::PngCutAfter40Bytes},
+    {"BMP cut short",
+     {.File = "map.bmp"},
+     "Cannot load the picture \"{picture}\". The file ends before all of its pixels",
+     PictureFile::BmpCutShort},
+    {"JPEG cut short",
+     {.File = "map.jpg"},
+     "Cannot load the picture \"{picture}\". The file ends before all of its pixels",
+     PictureFile::JpegCutShort},
+    {"GIF cut short",
+     {.File = "map.gif"},
+     "Cannot load the picture \"{picture}\". The file ends before all of its pixels",
+     PictureFile::GifCutShort},
+    // Small files that would take gigabytes once decoded are refused from their header.
+    {"BMP header claiming a huge picture",
+     {.File = "map.bmp"},
+     "The picture \"{picture}\" is 16384 x 16384 pixels and would take 1024 MB of memory once "
+     "decoded; pictures of up to 256 MB are accepted",
+     PictureFile::BmpHeaderOnly},
+    {"16-bit PNG claiming a huge picture",
+     {},
+     "The picture \"{picture}\" is 16384 x 16384 pixels and would take 2048 MB of memory once "
+     "decoded;",
+     PictureFile::Png16BitHeader},
+    {"picture is a FIFO",
+     {},
+     "Cannot load the picture \"{picture}\". It is not a regular file.",
+     PictureFile::Fifo},
     {"size not a whole number", {.Size = "2O0"}, "'2O0' is not a valid integer value"},
     {"left not a whole number", {.Left = "1.5"}, "'1.5' is not a valid integer value"},
     {"scale not a number", {.Scale = "0,1"}, "'0,1' is not a valid floating point value"},
@@ -300,6 +348,76 @@ const FailureCase FailureCases[] = {
      0},
 };
 
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+void CutFile(const QString& path, qint64 size) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize(size));
+}
+
+// An 8 x 8 two-colour GIF, complete with its trailer byte.
+const char SmallGif[] =
+    "\x47\x49\x46\x38\x39\x61\x08\x00\x08\x00\x80\x00\x00\x00\x00\x00\xFF\xFF\xFF\x2C"
+    "\x00\x00\x00\x00\x08\x00\x08\x00\x00\x02\x25\x44\x88\x10\x21\xC2\x80\x01\x03\x06"
+    "\x44\x88\x10\x21\xC2\x80\x01\x03\x06\x44\x88\x10\x21\xC2\x80\x01\x03\x06\x44\x88"
+    "\x10\x21\xC2\x80\x01\x03\x06\x05\x00\x3B";
+
+QByteArray LittleEndian(quint32 value, int bytes) {
+    QByteArray out;
+    for (int i = 0; i < bytes; ++i)
+        out += char(value >> (8 * i) & 0xFF);
+    return out;
+}
+
+QByteArray BmpHeader(int width, int height, int bitsPerPixel) {
+    const quint32 rowBytes = (quint32(width) * bitsPerPixel + 31) / 32 * 4;
+    return "BM" + LittleEndian(54 + rowBytes * height, 4) + LittleEndian(0, 4) +
+           LittleEndian(54, 4) + LittleEndian(40, 4) + LittleEndian(width, 4) +
+           LittleEndian(height, 4) + LittleEndian(1, 2) + LittleEndian(bitsPerPixel, 2) +
+           LittleEndian(0, 4) + LittleEndian(rowBytes * height, 4) + QByteArray(16, '\0');
+}
+
+// The CRC of PNG chunks (the zlib one), bit by bit: the fixtures are a few bytes.
+quint32 Crc32(const QByteArray& bytes) {
+    quint32 crc = 0xFFFFFFFFu;
+    for (char byte : bytes) {
+        crc ^= static_cast<unsigned char>(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray PngChunk(const char* type, const QByteArray& data) {
+    QByteArray body = QByteArray(type) + data;
+    const quint32 crc = Crc32(body);
+    QByteArray length, check;
+    for (int i = 3; i >= 0; --i) {
+        length += char(quint32(data.size()) >> (8 * i) & 0xFF);
+        check += char(crc >> (8 * i) & 0xFF);
+    }
+    return length + body + check;
+}
+
+// A PNG of RGBA pixels whose header is sound and whose pixel data are a few empty rows:
+// enough for a reader to tell the size, nothing to decode.
+QByteArray PngHeader(int width, int height, int bitsPerChannel) {
+    QByteArray header;
+    for (quint32 v : {quint32(width), quint32(height)})
+        for (int i = 3; i >= 0; --i)
+            header += char(v >> (8 * i) & 0xFF);
+    header += char(bitsPerChannel);
+    header += QByteArray("\x06\x00\x00\x00", 4);
+    const QByteArray pixels = qCompress(QByteArray(64, '\0')).mid(4); // a zlib stream
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) +
+           PngChunk("IDAT", pixels) + PngChunk("IEND", {});
+}
+
 void WriteFailurePicture(const QString& path, PictureFile kind) {
     switch (kind) {
     case PictureFile::Good:
@@ -322,6 +440,30 @@ void WriteFailurePicture(const QString& path, PictureFile kind) {
         ASSERT_TRUE(file.resize(file.size() / 2));
         break;
     }
+    case PictureFile::PngCutAfter40Bytes:
+        WritePicture(path, {200, 200}, "PNG");
+        CutFile(path, 40);
+        break;
+    case PictureFile::BmpCutShort:
+        WritePicture(path, {200, 200}, "BMP");
+        CutFile(path, 1000);
+        break;
+    case PictureFile::JpegCutShort:
+        WritePicture(path, {200, 200}, "JPEG");
+        CutFile(path, 1000);
+        break;
+    case PictureFile::GifCutShort:
+        WriteBytes(path, QByteArray(SmallGif, sizeof SmallGif - 1).left(40));
+        break;
+    case PictureFile::BmpHeaderOnly:
+        WriteBytes(path, BmpHeader(16384, 16384, 24) + QByteArray(200, '\x80'));
+        break;
+    case PictureFile::Png16BitHeader:
+        WriteBytes(path, PngHeader(16384, 16384, 16));
+        break;
+    case PictureFile::Fifo:
+        ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        break;
     case PictureFile::Missing:
         break;
     }
@@ -354,6 +496,51 @@ TEST(MapImage, EveryFailureLeavesNoMap) {
         EXPECT_FALSE(scene.Set->Map.MapPresent);
         EXPECT_TRUE(scene.Set->Map.MapImage.isNull());
     }
+}
+
+// Peak resident memory of this process in MB since the last ResetPeakMemory, or -1 where
+// the system cannot tell.
+void ResetPeakMemory() {
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+qint64 PeakMemoryMB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() / 1024;
+    }
+    return -1;
+}
+
+// The largest picture the decode budget accepts, cut into the largest map image: the
+// two together must stay near 600 MB (a 16384-pixel PNG once took 2 GB).
+TEST(MapImage, LargestAcceptedPictureStaysNear600MB) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer keeps freed memory and its own shadow";
+#endif
+    MapScene scene;
+    {
+        QImage picture(8192, 8192, QImage::Format_ARGB32);
+        picture.fill(qRgba(10, 20, 30, 255));
+        ASSERT_TRUE(picture.save(scene.Path("map.png"), "PNG", 100));
+    }
+    // The 10 kly grid of the example at 8192 pixels to 10 kly: an 8192-pixel map image.
+    WriteDescription(scene.Path("map.txt"),
+                     {.Size = "8192", .Scale = "0.001220703125", .Top = "4915", .Left = "4096"});
+    ResetPeakMemory();
+    const qint64 before = PeakMemoryMB();
+    PrepareMapImage(*scene.Set);
+    const qint64 peak = PeakMemoryMB();
+    EXPECT_EQ(scene.Set->Map.MapImage.width(), MaxMapImageSide);
+    EXPECT_EQ(scene.Set->Map.MapImage.pixel(100, 100), qRgba(10, 20, 30, 255));
+    if (before < 0 || peak < 0)
+        GTEST_SKIP() << "no peak memory figure on this system";
+    EXPECT_LT(peak, 600) << "peak " << peak << " MB, " << before << " MB before";
 }
 
 } // namespace
