@@ -1,10 +1,12 @@
 # Two commands do everything:  `make run`  and  `make test`.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: setup build run test test-asan bench format clean
+.PHONY: setup build run test test-asan fuzz bench format clean
 
 setup:
 	@sh scripts/setup.sh
@@ -18,16 +20,29 @@ run: build
 	cd $(BUILD)/bin && ../../scripts/with-display.sh ./orvanta
 
 # Builds and runs every test (GUI tests under Xvfb when there is no display), then the
-# catalogue tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 test: build
 	sh scripts/with-display.sh ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory test-asan
 
+# Leaks inside system libraries are listed, each with its reason, in the suppression file.
 test-asan: setup
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DORVANTA_SANITIZE=ON \
-	      -DORVANTA_BUILD_VIEWER=OFF -DORVANTA_BUILD_BENCH=OFF > /dev/null
+	      -DORVANTA_BUILD_BENCH=OFF > /dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	    sh scripts/with-display.sh ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+# Runs every fuzz target for FUZZ_SECONDS seconds (clang, libFuzzer, ASan and UBSan),
+# starting from the seeds in fuzz/corpus; what a run finds lands in $(FUZZ_BUILD)/findings.
+fuzz:
+	@sh scripts/setup.sh fuzz
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	      -DORVANTA_FUZZ=ON > /dev/null
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	sh scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # Reading, the render cycle and the renderer; the last two draw, under Xvfb when there is
 # no display.
@@ -40,4 +55,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

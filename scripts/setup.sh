@@ -1,10 +1,15 @@
 #!/bin/sh
 # Installs the Debian packages that building, running and testing need.
 # As root it installs what is missing; otherwise it prints the command to run.
+# `setup.sh fuzz` adds clang and its fuzzing runtime, which only `make fuzz` needs.
 set -eu
 
 PACKAGES="build-essential cmake pkg-config qt6-base-dev libqt6opengl6-dev libgl-dev \
 libgtest-dev libbenchmark-dev xvfb xauth libgl1-mesa-dri fontconfig fonts-dejavu-core"
+
+if [ "${1:-}" = "fuzz" ]; then
+    PACKAGES="$PACKAGES clang libclang-rt-14-dev"
+fi
 
 missing=""
 for package in $PACKAGES; do
