@@ -39,12 +39,12 @@ void GalaxyViewer::BnStartAnimationClick() {
         FloatAnimation1.SetEnabled(true, Clock());
         YRotationPaused = false;
         YRotationRunning = true;
-        Panel.BoxColours.at(QStringLiteral("ColBxYAnimation")) = PanelState::ActiveColour;
-        Panel.SetText(QStringLiteral("BnStartAnimation"), QStringLiteral("Pause Y"));
+        Panel.SetBoxColour(Control::ColBxYAnimation, ActiveColour);
+        Panel.SetText(Control::BnStartAnimation, QStringLiteral("Pause Y"));
     } else if (YRotationRunning) {
         YRotationPaused = !YRotationPaused;
         FloatAnimation1.SetPause(YRotationPaused, Clock());
-        Panel.SetText(QStringLiteral("BnStartAnimation"),
+        Panel.SetText(Control::BnStartAnimation,
                       YRotationPaused ? QStringLiteral("Resume Y") : QStringLiteral("Pause Y"));
     }
 }
@@ -54,12 +54,12 @@ void GalaxyViewer::BnStartXAnimationClick() {
         FloatAnimation2.SetEnabled(true, Clock());
         XRotationPaused = false;
         XRotationRunning = true;
-        Panel.BoxColours.at(QStringLiteral("ColBxXAnimation")) = PanelState::ActiveColour;
-        Panel.SetText(QStringLiteral("BnStartXAnimation"), QStringLiteral("Pause X"));
+        Panel.SetBoxColour(Control::ColBxXAnimation, ActiveColour);
+        Panel.SetText(Control::BnStartXAnimation, QStringLiteral("Pause X"));
     } else if (XRotationRunning) {
         XRotationPaused = !XRotationPaused;
         FloatAnimation2.SetPause(XRotationPaused, Clock());
-        Panel.SetText(QStringLiteral("BnStartXAnimation"),
+        Panel.SetText(Control::BnStartXAnimation,
                       XRotationPaused ? QStringLiteral("Resume X") : QStringLiteral("Pause X"));
     }
 }
@@ -70,12 +70,10 @@ void GalaxyViewer::StopRotation(bool y) {
     tk::FloatAnimation& animation = y ? FloatAnimation1 : FloatAnimation2;
     animation.SetEnabled(false, Clock());
     animation.SetPause(false, Clock());
-    Panel.SetText(y ? QStringLiteral("BnStartAnimation") : QStringLiteral("BnStartXAnimation"),
-                  y ? QStringLiteral("Start Y") : QStringLiteral("Start X"));
+    Panel.ResetText(y ? Control::BnStartAnimation : Control::BnStartXAnimation);
     (y ? YRotationRunning : XRotationRunning) = false;
     (y ? YRotationPaused : XRotationPaused) = false;
-    Panel.BoxColours.at(y ? QStringLiteral("ColBxYAnimation") : QStringLiteral("ColBxXAnimation")) =
-        PanelState::IdleColour;
+    Panel.SetBoxColour(y ? Control::ColBxYAnimation : Control::ColBxXAnimation, IdleColour);
 }
 
 void GalaxyViewer::BnEndAnimationClick() {
@@ -109,14 +107,12 @@ void GalaxyViewer::TurnTexts(bool y) {
 
 void GalaxyViewer::FloatAnimation1Process() {
     TurnTexts(true);
-    Panel.SetText(QStringLiteral("LbYRotValue"),
-                  FormatFixed(Fixed.Dummy1.RotationAngle().Y, 5, 2, format_));
+    Panel.ShowValue(Control::LbYRotValue, Fixed.Dummy1.RotationAngle().Y);
 }
 
 void GalaxyViewer::FloatAnimation2Process() {
     TurnTexts(false);
-    Panel.SetText(QStringLiteral("LbXRotValue"),
-                  FormatFixed(Fixed.Dummy1.RotationAngle().X, 5, 2, format_));
+    Panel.ShowValue(Control::LbXRotValue, Fixed.Dummy1.RotationAngle().X);
 }
 
 void GalaxyViewer::FloatAnimation1Finish() {
@@ -130,15 +126,13 @@ void GalaxyViewer::FloatAnimation2Finish() {
 }
 
 void GalaxyViewer::FloatAnimation3Process() {
-    Panel.TBPositionZ.SetValue(Fixed.Camera1.Position().Z);
-    Panel.SetText(QStringLiteral("LbCameraZValue"),
-                  FormatFixed(Fixed.Camera1.Position().Z, 5, 2, format_));
+    Panel.Bar(Control::TBPositionZ).SetValue(Fixed.Camera1.Position().Z);
+    Panel.ShowValue(Control::LbCameraZValue, Fixed.Camera1.Position().Z);
 }
 
 void GalaxyViewer::FloatAnimation4Process() {
-    Panel.TBRaiseLowerGridAlongZ.SetValue(Fixed.Dummy1.Position().Z);
-    Panel.SetText(QStringLiteral("LbRaiseLowerGridAlongZ"),
-                  FormatFixed(Fixed.Dummy1.Position().Z, 4, 2, format_));
+    Panel.Bar(Control::TBRaiseLowerGridAlongZ).SetValue(Fixed.Dummy1.Position().Z);
+    Panel.ShowValue(Control::LbRaiseLowerGridAlongZ, Fixed.Dummy1.Position().Z);
 }
 
 // Either button of a pair starts the animation when it is idle (the button picks the
@@ -147,19 +141,16 @@ void GalaxyViewer::ToggleHeightAnimation(bool zoom, float startValue, float stop
     tk::FloatAnimation& animation = zoom ? FloatAnimation3 : FloatAnimation4;
     bool& running = zoom ? ZoomAnimationRunning : GridAnimationRunning;
     tk::Object& moved = zoom ? Fixed.Camera1 : Fixed.Dummy1;
-    const QString plus =
-        zoom ? QStringLiteral("ColBx_AnimateZoomPLUS") : QStringLiteral("ColBx_AnimateZGridPLUS");
-    const QString minus =
-        zoom ? QStringLiteral("ColBx_AnimateZoomMINUS") : QStringLiteral("ColBx_AnimateZGridMINUS");
+    const Control plus = zoom ? Control::ColBx_AnimateZoomPLUS : Control::ColBx_AnimateZGridPLUS;
+    const Control minus = zoom ? Control::ColBx_AnimateZoomMINUS : Control::ColBx_AnimateZGridMINUS;
     if (running) {
         const float z = moved.Position().Z;
         animation.SetEnabled(false, Clock());
         running = false;
         moved.SetPositionZ(z);
-        Panel.SetText(zoom ? QStringLiteral("LbCameraZValue")
-                           : QStringLiteral("LbRaiseLowerGridAlongZ"),
-                      FormatFixed(z, zoom ? 5 : 4, 2, format_));
-        Panel.BoxColours.at(plus) = Panel.BoxColours.at(minus) = PanelState::IdleColour;
+        Panel.ShowValue(zoom ? Control::LbCameraZValue : Control::LbRaiseLowerGridAlongZ, z);
+        Panel.SetBoxColour(plus, IdleColour);
+        Panel.SetBoxColour(minus, IdleColour);
         return;
     }
     animation.SetStartValue(startValue);
@@ -168,8 +159,8 @@ void GalaxyViewer::ToggleHeightAnimation(bool zoom, float startValue, float stop
     running = true;
     // The "+" start values are those of the button's own direction.
     const bool plusPressed = zoom ? stopValue > startValue : stopValue < startValue;
-    Panel.BoxColours.at(plus) = plusPressed ? PanelState::ActiveColour : PanelState::IdleColour;
-    Panel.BoxColours.at(minus) = plusPressed ? PanelState::IdleColour : PanelState::ActiveColour;
+    Panel.SetBoxColour(plus, plusPressed ? ActiveColour : IdleColour);
+    Panel.SetBoxColour(minus, plusPressed ? IdleColour : ActiveColour);
 }
 
 void GalaxyViewer::BnAnimateZoomClick() {
@@ -193,10 +184,13 @@ void GalaxyViewer::BnAnimationSpeedClick(int speed) {
     FloatAnimation2.SetDuration(durations[1]);
     FloatAnimation3.SetDuration(durations[2]);
     FloatAnimation4.SetDuration(durations[3]);
-    for (int box = 1; box <= 7; ++box) {
-        Panel.BoxColours.at(QStringLiteral("ColBx_AnimationSpeed%1").arg(box)) =
-            box == speed ? PanelState::ActiveColour : PanelState::IdleColour;
-    }
+    static constexpr Control boxes[7] = {
+        Control::ColBx_AnimationSpeed1, Control::ColBx_AnimationSpeed2,
+        Control::ColBx_AnimationSpeed3, Control::ColBx_AnimationSpeed4,
+        Control::ColBx_AnimationSpeed5, Control::ColBx_AnimationSpeed6,
+        Control::ColBx_AnimationSpeed7};
+    for (int box = 1; box <= 7; ++box)
+        Panel.SetBoxColour(boxes[box - 1], box == speed ? ActiveColour : IdleColour);
 }
 
 } // namespace orvanta

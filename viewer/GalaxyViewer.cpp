@@ -7,11 +7,13 @@ GalaxyViewer::GalaxyViewer(const QString& folder, const QString& thousandsSepara
       Fixed(CreateFixedScene(Scene, Materials)), GalaxySetFolder(folder) {
     format_.DecimalSeparator = QStringLiteral(".");
     format_.ThousandSeparator = thousandsSeparator;
-    Panel.TBRotX.SetOnChange([this] { TBRotXChange(); });
-    Panel.TBRotY.SetOnChange([this] { TBRotYChange(); });
-    Panel.TBRotZ.SetOnChange([this] { TBRotZChange(); });
-    Panel.TBPositionZ.SetOnChange([this] { TBPositionZChange(); });
-    Panel.TBRaiseLowerGridAlongZ.SetOnChange([this] { TBRaiseLowerGridAlongZChange(); });
+    Panel.Bar(Control::TBRotX).SetOnChange([this] { TBRotXChange(); });
+    Panel.Bar(Control::TBRotY).SetOnChange([this] { TBRotYChange(); });
+    Panel.Bar(Control::TBRotZ).SetOnChange([this] { TBRotZChange(); });
+    Panel.Bar(Control::TBPositionZ).SetOnChange([this] { TBPositionZChange(); });
+    Panel.Bar(Control::TBRaiseLowerGridAlongZ).SetOnChange([this] {
+        TBRaiseLowerGridAlongZChange();
+    });
     SetUpAnimations();
 }
 
@@ -61,17 +63,18 @@ void GalaxyViewer::BtnRenderClick(const QString& selectedEntry) {
         StopRotation(true);
     if (XRotationRunning)
         StopRotation(false);
-    for (const char* name : {"BnIncreaseGalaxySize", "BnIncreaseLineWidth", "BnIncreaseLabelSize"})
-        Panel.SetText(QString::fromLatin1(name), QStringLiteral("+"));
-    for (const char* name : {"BnDecreaseGalaxySize", "BnDecreaseLineWidth", "BnDecreaseLabelSize"})
-        Panel.SetText(QString::fromLatin1(name), QStringLiteral("-"));
+    for (const ControlEntry& entry : PanelControls()) {
+        if (entry.kind == ControlKind::StepButton)
+            Panel.ResetText(entry.id);
+    }
     FreeGalaxies();
     SelectSet(selectedEntry);
     RenderGalaxies();
 }
 
 void GalaxyViewer::ApplyRotation() {
-    const tk::Point3F angles(Panel.TBRotX.Value(), Panel.TBRotY.Value(), Panel.TBRotZ.Value());
+    const tk::Point3F angles(Panel.Bar(Control::TBRotX).Value(), Panel.Bar(Control::TBRotY).Value(),
+                             Panel.Bar(Control::TBRotZ).Value());
     Fixed.Dummy1.SetRotationAngle(angles);
     const tk::Point3F rig = Fixed.Dummy1.RotationAngle();
     Fixed.Text3D1.SetRotationAngle(rig);
@@ -83,26 +86,110 @@ void GalaxyViewer::ApplyRotation() {
 
 void GalaxyViewer::WriteRotationLabels() {
     const tk::Point3F rig = Fixed.Dummy1.RotationAngle();
-    Panel.SetText(QStringLiteral("LbXRotValue"), FormatFixed(rig.X, 5, 2, format_));
-    Panel.SetText(QStringLiteral("LbYRotValue"), FormatFixed(rig.Y, 5, 2, format_));
-    Panel.SetText(QStringLiteral("LbZRotValue"), FormatFixed(rig.Z, 5, 2, format_));
+    Panel.ShowValue(Control::LbXRotValue, rig.X);
+    Panel.ShowValue(Control::LbYRotValue, rig.Y);
+    Panel.ShowValue(Control::LbZRotValue, rig.Z);
 }
 
 void GalaxyViewer::TBPositionZChange() {
-    Fixed.Camera1.SetPositionZ(Panel.TBPositionZ.Value());
-    Panel.SetText(QStringLiteral("LbCameraZValue"),
-                  FormatFixed(Fixed.Camera1.Position().Z, 5, 2, format_));
+    Fixed.Camera1.SetPositionZ(Panel.Bar(Control::TBPositionZ).Value());
+    Panel.ShowValue(Control::LbCameraZValue, Fixed.Camera1.Position().Z);
 }
 
 void GalaxyViewer::TBRaiseLowerGridAlongZChange() {
-    Fixed.Dummy1.SetPositionZ(Panel.TBRaiseLowerGridAlongZ.Value());
-    Panel.SetText(QStringLiteral("LbRaiseLowerGridAlongZ"),
-                  FormatFixed(Fixed.Dummy1.Position().Z, 4, 2, format_));
+    Fixed.Dummy1.SetPositionZ(Panel.Bar(Control::TBRaiseLowerGridAlongZ).Value());
+    Panel.ShowValue(Control::LbRaiseLowerGridAlongZ, Fixed.Dummy1.Position().Z);
 }
 
 void GalaxyViewer::BnBitmapOnOffClick() {
     if (Set->Map.MapPresent)
         Fixed.Plane1.SetVisible(!Fixed.Plane1.Visible());
+}
+
+bool GalaxyViewer::Click(Control button) {
+    switch (button) {
+    case Control::BnAnimateZoom:
+        BnAnimateZoomClick();
+        break;
+    case Control::BnAnimateZoomMINUS:
+        BnAnimateZoomMINUSClick();
+        break;
+    case Control::BnAnimateZGrid:
+        BnAnimateZGridClick();
+        break;
+    case Control::BnAnimateZGridMINUS:
+        BnAnimateZGridMINUSClick();
+        break;
+    case Control::BnStartAnimation:
+        BnStartAnimationClick();
+        break;
+    case Control::BnEndAnimation:
+        BnEndAnimationClick();
+        break;
+    case Control::BnStartXAnimation:
+        BnStartXAnimationClick();
+        break;
+    case Control::BnEndXAnimation:
+        BnEndXAnimationClick();
+        break;
+    case Control::BnAnimationSpeed1:
+        BnAnimationSpeedClick(1);
+        break;
+    case Control::BnAnimationSpeed2:
+        BnAnimationSpeedClick(2);
+        break;
+    case Control::BnAnimationSpeed3:
+        BnAnimationSpeedClick(3);
+        break;
+    case Control::BnAnimationSpeed4:
+        BnAnimationSpeedClick(4);
+        break;
+    case Control::BnAnimationSpeed5:
+        BnAnimationSpeedClick(5);
+        break;
+    case Control::BnAnimationSpeed6:
+        BnAnimationSpeedClick(6);
+        break;
+    case Control::BnAnimationSpeed7:
+        BnAnimationSpeedClick(7);
+        break;
+    case Control::BtnLabelsOnOff:
+        BtnLabelsOnOffClick();
+        break;
+    case Control::BnIncreaseLabelSize:
+        BnIncreaseLabelSizeClick();
+        break;
+    case Control::BnDecreaseLabelSize:
+        BnDecreaseLabelSizeClick();
+        break;
+    case Control::BtnLinesOnOff:
+        BtnLinesOnOffClick();
+        break;
+    case Control::BnIncreaseLineWidth:
+        BnIncreaseLineWidthClick();
+        break;
+    case Control::BnDecreaseLineWidth:
+        BnDecreaseLineWidthClick();
+        break;
+    case Control::BnIncreaseGalaxySize:
+        BnIncreaseGalaxySizeClick();
+        break;
+    case Control::BnDecreaseGalaxySize:
+        BnDecreaseGalaxySizeClick();
+        break;
+    case Control::BtnLegendOnOff:
+        BtnLegendOnOffClick();
+        break;
+    case Control::BnZGridOnOff:
+        BnZGridOnOffClick();
+        break;
+    case Control::BnBitmapOnOff:
+        BnBitmapOnOffClick();
+        break;
+    default:
+        return false;
+    }
+    return true;
 }
 
 QStringList GalaxyViewer::TakeWarnings() {

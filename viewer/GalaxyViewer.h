@@ -76,6 +76,10 @@ class GalaxyViewer {
     void FloatAnimation1Finish();
     void FloatAnimation2Finish();
 
+    // Runs the handler of one of the panel's buttons that work on the scene, as a click on
+    // it does; false for any other control (the window's own buttons among them).
+    bool Click(Control button);
+
     // Warnings of the last read (shown by the window after the render).
     QStringList TakeWarnings();
 

@@ -40,16 +40,15 @@ void GalaxyViewer::BuildScene() {
     BuildSizeSteps();
     BuildCaptions();
     Fixed.Grid3D2.SetVisible(Set->SecondGridOn);
-    Panel.TBPositionZ.SetValue(Set->CameraZ);
-    Panel.TBRaiseLowerGridAlongZ.SetValue(Set->GridRaise);
+    Panel.Bar(Control::TBPositionZ).SetValue(Set->CameraZ);
+    Panel.Bar(Control::TBRaiseLowerGridAlongZ).SetValue(Set->GridRaise);
     BuildMap();
     BuildLegend();
     BuildGalaxies();
     BuildAxisTexts();
     Fixed.Grid3D2.SetPositionZ(static_cast<float>(-Set->GridZOffset));
     ApplyRotation();
-    Panel.SetText(QStringLiteral("LbCameraZValue"),
-                  FormatFixed(Fixed.Camera1.Position().Z, 5, 2, format_));
+    Panel.ShowValue(Control::LbCameraZValue, Fixed.Camera1.Position().Z);
 }
 
 void GalaxyViewer::BuildSizeSteps() {
@@ -58,10 +57,9 @@ void GalaxyViewer::BuildSizeSteps() {
     CurrentLabelStep = Set->LabelStep;
     LinesOn = Set->LinesOn;
     LabelsOn = Set->LabelsOn;
-    auto shown = [](SizeStep step) { return QString::number(int(step) - 8); };
-    Panel.SetText(QStringLiteral("LbCurrentLabelSize"), shown(CurrentLabelStep));
-    Panel.SetText(QStringLiteral("LbCurrentSphereSize"), shown(CurrentSphereStep));
-    Panel.SetText(QStringLiteral("LbCurrentLineSize"), shown(CurrentLineStep));
+    Panel.ShowValue(Control::LbCurrentLabelSize, CurrentLabelStep);
+    Panel.ShowValue(Control::LbCurrentSphereSize, CurrentSphereStep);
+    Panel.ShowValue(Control::LbCurrentLineSize, CurrentLineStep);
 }
 
 // A text fixed to the screen, sized and placed in window pixels.

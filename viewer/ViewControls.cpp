@@ -9,11 +9,11 @@ namespace {
 
 constexpr int LargestStep = 16;
 
-// Names of the two buttons and the value label of one size row.
+// The two buttons and the value label of one size row.
 struct SizeRow {
-    const char* plus;
-    const char* minus;
-    const char* value;
+    Control plus;
+    Control minus;
+    Control value;
 };
 
 } // namespace
@@ -78,9 +78,10 @@ void GalaxyViewer::BnDecreaseLineWidthClick() {
 // label; reaching the end blanks the pressed button's caption, any other step restores both.
 void GalaxyViewer::StepSize(SizedKind kind, int delta) {
     static const SizeRow rows[] = {
-        {"BnIncreaseLabelSize", "BnDecreaseLabelSize", "LbCurrentLabelSize"},
-        {"BnIncreaseGalaxySize", "BnDecreaseGalaxySize", "LbCurrentSphereSize"},
-        {"BnIncreaseLineWidth", "BnDecreaseLineWidth", "LbCurrentLineSize"},
+        {Control::BnIncreaseLabelSize, Control::BnDecreaseLabelSize, Control::LbCurrentLabelSize},
+        {Control::BnIncreaseGalaxySize, Control::BnDecreaseGalaxySize,
+         Control::LbCurrentSphereSize},
+        {Control::BnIncreaseLineWidth, Control::BnDecreaseLineWidth, Control::LbCurrentLineSize},
     };
     const SizeRow& row = rows[static_cast<int>(kind)];
     SizeStep& step = kind == SizedKind::Labels    ? CurrentLabelStep
@@ -90,11 +91,10 @@ void GalaxyViewer::StepSize(SizedKind kind, int delta) {
     if (step != limit) {
         step = static_cast<SizeStep>(step + delta);
         if (step == limit) {
-            Panel.SetText(QString::fromLatin1(delta > 0 ? row.plus : row.minus),
-                          QStringLiteral(" "));
+            Panel.SetText(delta > 0 ? row.plus : row.minus, QStringLiteral(" "));
         } else {
-            Panel.SetText(QString::fromLatin1(row.plus), QStringLiteral("+"));
-            Panel.SetText(QString::fromLatin1(row.minus), QStringLiteral("-"));
+            Panel.ResetText(row.plus);
+            Panel.ResetText(row.minus);
         }
         switch (kind) {
         case SizedKind::Labels:
@@ -108,7 +108,7 @@ void GalaxyViewer::StepSize(SizedKind kind, int delta) {
             break;
         }
     }
-    Panel.SetText(QString::fromLatin1(row.value), QString::number(int(step) - 8));
+    Panel.ShowValue(row.value, step);
 }
 
 void GalaxyViewer::ApplyLabelScale() {

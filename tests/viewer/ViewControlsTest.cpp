@@ -76,32 +76,32 @@ TEST_F(ViewControls, SizeStepsResizeAndKeepLabelsAboveTheirSpheres) {
     EXPECT_EQ(viewer->GalaxyLabels[0].Scale(), tk::Point3F(1.1f, 1.1f, 1.1f));
     EXPECT_EQ(viewer->Fixed.Text3D2.Scale(), tk::Point3F(1.1f, 1.1f, 1.1f));
     EXPECT_EQ(viewer->Fixed.Text3D1.Position(), axisPosition);
-    EXPECT_EQ(viewer->Panel.Text("LbCurrentLabelSize"), "1");
-    EXPECT_EQ(viewer->Panel.Text("LbCurrentSphereSize"), "1");
-    EXPECT_EQ(viewer->Panel.Text("LbCurrentLineSize"), "-1");
+    EXPECT_EQ(viewer->Panel.Text(Control::LbCurrentLabelSize), "1");
+    EXPECT_EQ(viewer->Panel.Text(Control::LbCurrentSphereSize), "1");
+    EXPECT_EQ(viewer->Panel.Text(Control::LbCurrentLineSize), "-1");
 }
 
 TEST_F(ViewControls, CaptionsMarkTheEndsOfTheRange) {
     Render("policies", Policies());
     for (int i = 0; i < 7; ++i)
         viewer->BnIncreaseLabelSizeClick();
-    EXPECT_EQ(viewer->Panel.Text("BnIncreaseLabelSize"), "+");
+    EXPECT_EQ(viewer->Panel.Text(Control::BnIncreaseLabelSize), "+");
     viewer->BnIncreaseLabelSizeClick(); // reaches 16
-    EXPECT_EQ(viewer->Panel.Text("BnIncreaseLabelSize"), " ");
+    EXPECT_EQ(viewer->Panel.Text(Control::BnIncreaseLabelSize), " ");
     viewer->BnIncreaseLabelSizeClick(); // stays at 16
     EXPECT_EQ(viewer->CurrentLabelStep, 16);
-    EXPECT_EQ(viewer->Panel.Text("LbCurrentLabelSize"), "8");
+    EXPECT_EQ(viewer->Panel.Text(Control::LbCurrentLabelSize), "8");
     viewer->BnDecreaseLabelSizeClick();
-    EXPECT_EQ(viewer->Panel.Text("BnIncreaseLabelSize"), "+");
-    EXPECT_EQ(viewer->Panel.Text("BnDecreaseLabelSize"), "-");
+    EXPECT_EQ(viewer->Panel.Text(Control::BnIncreaseLabelSize), "+");
+    EXPECT_EQ(viewer->Panel.Text(Control::BnDecreaseLabelSize), "-");
 
     for (int i = 0; i < 20; ++i)
         viewer->BnDecreaseGalaxySizeClick();
     EXPECT_EQ(viewer->CurrentSphereStep, 0);
-    EXPECT_EQ(viewer->Panel.Text("BnDecreaseGalaxySize"), " ");
-    EXPECT_EQ(viewer->Panel.Text("LbCurrentSphereSize"), "-8");
+    EXPECT_EQ(viewer->Panel.Text(Control::BnDecreaseGalaxySize), " ");
+    EXPECT_EQ(viewer->Panel.Text(Control::LbCurrentSphereSize), "-8");
     Render("policies", Policies()); // Render restores every caption and the set's steps
-    EXPECT_EQ(viewer->Panel.Text("BnDecreaseGalaxySize"), "-");
+    EXPECT_EQ(viewer->Panel.Text(Control::BnDecreaseGalaxySize), "-");
     EXPECT_EQ(viewer->CurrentSphereStep, 8);
 }
 
@@ -111,7 +111,7 @@ TEST_F(ViewControls, SwitchesWorkWithoutGalaxiesOrAfterAFailedRender) {
     viewer->BtnLinesOnOffClick();
     viewer->BnIncreaseLineWidthClick();
     EXPECT_FALSE(viewer->LegendOn);
-    EXPECT_EQ(viewer->Panel.Text("LbCurrentLineSize"), "1");
+    EXPECT_EQ(viewer->Panel.Text(Control::LbCurrentLineSize), "1");
 }
 
 } // namespace

@@ -124,16 +124,16 @@ TEST_F(ViewerBuild, AxisTextsGridsTrackBarsAndValueLabels) {
     EXPECT_EQ(fixed.Grid3D2.Position().Z, static_cast<float>(-viewer->Set->GridZOffset));
 
     const PanelState& panel = viewer->Panel;
-    EXPECT_EQ(panel.TBPositionZ.Value(), -55.5f);
+    EXPECT_EQ(panel.Bar(Control::TBPositionZ).Value(), -55.5f);
     EXPECT_EQ(fixed.Camera1.Position().Z, -55.5f);
-    EXPECT_EQ(panel.Text("LbCameraZValue"), "-55.50");
+    EXPECT_EQ(panel.Text(Control::LbCameraZValue), "-55.50");
     // The grid height did not change, so its handler did not run.
-    EXPECT_EQ(panel.Text("LbRaiseLowerGridAlongZ"), "15");
-    EXPECT_EQ(panel.Text("LbXRotValue"), "270.00");
-    EXPECT_EQ(panel.Text("LbYRotValue"), "0.00");
-    EXPECT_EQ(panel.Text("LbCurrentLabelSize"), "4");
-    EXPECT_EQ(panel.Text("LbCurrentSphereSize"), "2");
-    EXPECT_EQ(panel.Text("LbCurrentLineSize"), "-8");
+    EXPECT_EQ(panel.Text(Control::LbRaiseLowerGridAlongZ), "15");
+    EXPECT_EQ(panel.Text(Control::LbXRotValue), "270.00");
+    EXPECT_EQ(panel.Text(Control::LbYRotValue), "0.00");
+    EXPECT_EQ(panel.Text(Control::LbCurrentLabelSize), "4");
+    EXPECT_EQ(panel.Text(Control::LbCurrentSphereSize), "2");
+    EXPECT_EQ(panel.Text(Control::LbCurrentLineSize), "-8");
 }
 
 TEST_F(ViewerBuild, EmptySetStillSetsCaptionsAxisAndRotation) {
@@ -148,7 +148,7 @@ TEST_F(ViewerBuild, EmptySetStillSetsCaptionsAxisAndRotation) {
     EXPECT_EQ(viewer->Fixed.Text3D1.Text(), "to Galactic Center");
     EXPECT_FALSE(viewer->Fixed.Grid3D2.Visible());
     EXPECT_EQ(viewer->Fixed.Dummy1.Position().Z, -20.0f);
-    EXPECT_EQ(viewer->Panel.Text("LbRaiseLowerGridAlongZ"), "-20.00");
+    EXPECT_EQ(viewer->Panel.Text(Control::LbRaiseLowerGridAlongZ), "-20.00");
 }
 
 TEST_F(ViewerBuild, DefaultColourThatIsItselfDefaultShowsBlue) {

@@ -20,8 +20,8 @@ SetFileBuilder Small() {
 
 TEST_F(ViewerCycle, RotationBarsTurnTheRigAxisTextsAndLabels) {
     Render("small", Small());
-    viewer->Panel.TBRotY.SetValue(30);
-    viewer->Panel.TBRotZ.SetValue(12.5);
+    viewer->Panel.Bar(Control::TBRotY).SetValue(30);
+    viewer->Panel.Bar(Control::TBRotZ).SetValue(12.5);
     const tk::Point3F expected(270, 30, 12.5);
     EXPECT_EQ(viewer->Fixed.Dummy1.RotationAngle(), expected);
     EXPECT_EQ(viewer->Fixed.Text3D1.RotationAngle(), expected);
@@ -29,12 +29,12 @@ TEST_F(ViewerCycle, RotationBarsTurnTheRigAxisTextsAndLabels) {
     for (int i = 0; i < viewer->GalaxyCount; ++i)
         EXPECT_EQ(viewer->GalaxyLabels[i].RotationAngle(), expected);
     EXPECT_EQ(viewer->LegendTexts[0].RotationAngle(), tk::Point3F(0, 0, 0)); // fixed to the screen
-    EXPECT_EQ(viewer->Panel.Text("LbYRotValue"), "30.00");
-    EXPECT_EQ(viewer->Panel.Text("LbZRotValue"), "12.50");
+    EXPECT_EQ(viewer->Panel.Text(Control::LbYRotValue), "30.00");
+    EXPECT_EQ(viewer->Panel.Text(Control::LbZRotValue), "12.50");
 
     // Whatever left the rig elsewhere, one bar moved sets all three angles from the bars.
     viewer->Fixed.Dummy1.SetRotationAngle({1, 2, 3});
-    viewer->Panel.TBRotX.SetValue(180);
+    viewer->Panel.Bar(Control::TBRotX).SetValue(180);
     EXPECT_EQ(viewer->Fixed.Dummy1.RotationAngle(), tk::Point3F(180, 30, 12.5));
 
     // The angles live in the bars, so they survive the next render.
@@ -43,12 +43,12 @@ TEST_F(ViewerCycle, RotationBarsTurnTheRigAxisTextsAndLabels) {
 }
 
 TEST_F(ViewerCycle, ZoomAndGridHeightBarsMoveCameraAndRig) {
-    viewer->Panel.TBPositionZ.SetValue(-200); // held at the bar's minimum
+    viewer->Panel.Bar(Control::TBPositionZ).SetValue(-200); // held at the bar's minimum
     EXPECT_EQ(viewer->Fixed.Camera1.Position().Z, -120.0f);
-    EXPECT_EQ(viewer->Panel.Text("LbCameraZValue"), "-120.00");
-    viewer->Panel.TBRaiseLowerGridAlongZ.SetValue(-12.345);
+    EXPECT_EQ(viewer->Panel.Text(Control::LbCameraZValue), "-120.00");
+    viewer->Panel.Bar(Control::TBRaiseLowerGridAlongZ).SetValue(-12.345);
     EXPECT_EQ(viewer->Fixed.Dummy1.Position().Z, -12.345f);
-    EXPECT_EQ(viewer->Panel.Text("LbRaiseLowerGridAlongZ"), "-12.35");
+    EXPECT_EQ(viewer->Panel.Text(Control::LbRaiseLowerGridAlongZ), "-12.35");
 }
 
 TEST_F(ViewerCycle, FailedRenderLeavesAnEmptySceneAndTheNextOneWorks) {
@@ -71,16 +71,16 @@ TEST_F(ViewerCycle, FailedRenderLeavesAnEmptySceneAndTheNextOneWorks) {
 
 TEST_F(ViewerCycle, RenderResetsSizeButtonsAndStoppedRotations) {
     Render("small", Small());
-    viewer->Panel.SetText("BnIncreaseGalaxySize", "MAX");
+    viewer->Panel.SetText(Control::BnIncreaseGalaxySize, "MAX");
     viewer->YRotationRunning = viewer->YRotationPaused = true;
-    viewer->Panel.BoxColours["ColBxYAnimation"] = PanelState::ActiveColour;
-    viewer->Panel.SetText("BnStartAnimation", "Pause Y");
+    viewer->Panel.SetBoxColour(Control::ColBxYAnimation, ActiveColour);
+    viewer->Panel.SetText(Control::BnStartAnimation, "Pause Y");
     Render("small", Small());
-    EXPECT_EQ(viewer->Panel.Text("BnIncreaseGalaxySize"), "+");
+    EXPECT_EQ(viewer->Panel.Text(Control::BnIncreaseGalaxySize), "+");
     EXPECT_FALSE(viewer->YRotationRunning);
     EXPECT_FALSE(viewer->YRotationPaused);
-    EXPECT_EQ(viewer->Panel.BoxColours["ColBxYAnimation"], PanelState::IdleColour);
-    EXPECT_EQ(viewer->Panel.Text("BnStartAnimation"), "Start Y");
+    EXPECT_EQ(viewer->Panel.BoxColour(Control::ColBxYAnimation), IdleColour);
+    EXPECT_EQ(viewer->Panel.Text(Control::BnStartAnimation), "Start Y");
 }
 
 TEST_F(ViewerCycle, MapPlaneShowsTogglesAndGoesWithTheSet) {

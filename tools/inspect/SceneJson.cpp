@@ -2,6 +2,9 @@
 
 #include "GalaxyViewer.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace orvanta {
 
 namespace {
@@ -40,19 +43,23 @@ void WriteObject(const tk::ObjectData& o, JsonWriter& json) {
     json.EndObject();
 }
 
+// The controls whose texts the logic writes, then the track bars, each by name.
 void WriteControls(const PanelState& panel, JsonWriter& json) {
+    std::vector<QString> texts, bars;
+    for (const ControlEntry& entry : PanelControls()) {
+        if (HasLiveText(entry.kind))
+            texts.push_back(QString::fromLatin1(entry.name));
+        else if (entry.kind == ControlKind::TrackBar)
+            bars.push_back(QString::fromLatin1(entry.name));
+    }
+    std::sort(texts.begin(), texts.end());
+    std::sort(bars.begin(), bars.end());
     json.Key(QStringLiteral("Controls"));
     json.BeginObject();
-    for (const auto& [name, text] : panel.Texts)
-        json.Field(name, text);
-    const std::pair<const char*, const TrackBarState*> bars[] = {
-        {"TBPositionZ", &panel.TBPositionZ},
-        {"TBRaiseLowerGridAlongZ", &panel.TBRaiseLowerGridAlongZ},
-        {"TBRotX", &panel.TBRotX},
-        {"TBRotY", &panel.TBRotY},
-        {"TBRotZ", &panel.TBRotZ}};
-    for (const auto& [name, bar] : bars)
-        json.Field(QString::fromLatin1(name), bar->Value());
+    for (const QString& name : texts)
+        json.Field(name, panel.Text(*ControlByName(name)));
+    for (const QString& name : bars)
+        json.Field(name, panel.Bar(*ControlByName(name)).Value());
     json.EndObject();
 }
 
