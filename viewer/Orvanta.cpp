@@ -33,7 +33,7 @@ TForm1::TForm1(const QString& folder)
     ConnectPanel();
     view_ = new tk::SceneView(this);
     view_->setObjectName(QStringLiteral("View"));
-    view_->SetScene(&viewer_->Scene);
+    view_->SetScene(viewer_->SceneForView());
     view_->SetBackground(0xFF000000);
     StartAnimator();
     warningReporter_ = [this](const QString& message) {
@@ -84,9 +84,10 @@ void TForm1::ConnectPanel() {
         } else if (entry.kind == ControlKind::TrackBar) {
             tk::TrackBar* widget = widgets_.Bar(control);
             tk::ConnectChange(widget, [this, widget, control] {
-                TrackBarState& state = viewer_->Panel.Bar(control);
-                if (widget->Value() != state.Value())
-                    Handle([widget, &state] { state.SetValue(widget->Value()); });
+                if (widget->Value() != viewer_->Panel().Bar(control).Value())
+                    Handle([this, widget, control] {
+                        viewer_->MoveTrackBar(control, widget->Value());
+                    });
             });
         }
     }
@@ -117,9 +118,8 @@ void TForm1::Click(Control button) {
 // their progress handlers wrote.
 void TForm1::StartAnimator() {
     animator_ = new tk::Animator(this);
-    viewer_->Clock = [animator = animator_] { return animator->Now(); };
-    for (tk::FloatAnimation* animation : {&viewer_->FloatAnimation1, &viewer_->FloatAnimation2,
-                                          &viewer_->FloatAnimation3, &viewer_->FloatAnimation4})
+    viewer_->SetClock([animator = animator_] { return animator->Now(); });
+    for (tk::FloatAnimation* animation : viewer_->AnimationsToTick())
         animator_->Add(animation);
     animator_->SetAfterTick([this] { SyncPanel(); });
 }
@@ -139,7 +139,7 @@ void TForm1::Handle(const std::function<void()>& handler) {
 }
 
 void TForm1::SyncPanel() {
-    widgets_.Show(viewer_->Panel);
+    widgets_.Show(viewer_->Panel());
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -152,7 +152,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 void TForm1::Form3DCreate() {
     resize(1306, 855);
-    const QStringList names = ReadSetList(viewer_->GalaxySetFolder + SetListFileName);
+    const QStringList names = ReadSetList(viewer_->GalaxySetFolder() + SetListFileName);
     CBxGalaxySet->addItems(names);
     if (names.isEmpty())
         return; // nothing to show: an empty list starts with an empty scene

@@ -51,7 +51,7 @@ class TForm1 : public QWidget {
     // tests replace the message box.
     void SetWarningReporter(std::function<void(const QString&)> reporter);
 
-    GalaxyViewer& Viewer() { return *viewer_; }
+    const GalaxyViewer& Viewer() const { return *viewer_; }
     tk::SceneView* View() const { return view_; }
     QWidget* Panel() const { return panel_; }
     const PanelWidgets& Widgets() const { return widgets_; }

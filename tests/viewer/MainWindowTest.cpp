@@ -75,7 +75,7 @@ TEST_F(MainWindow, StartsWithTheFirstSetAndTheLayoutTexts) {
     EXPECT_EQ(form->CBxGalaxySet->itemText(1), "");
     EXPECT_EQ(form->CBxGalaxySet->itemText(2), "  Blanks  ");
     EXPECT_EQ(form->CBxGalaxySet->currentIndex(), 0);
-    EXPECT_EQ(form->Viewer().GalaxyCount, 2);
+    EXPECT_EQ(form->Viewer().Built().GalaxyCount, 2);
     EXPECT_EQ(LabelText(Control::LbXRotValue), "270.00");
     EXPECT_EQ(LabelText(Control::LbCameraZValue), "-70.00");
     EXPECT_EQ(LabelText(Control::LbRaiseLowerGridAlongZ), "15");
@@ -121,13 +121,13 @@ TEST_F(MainWindow, PanelHoldsEveryControlOfTheTable) {
 TEST_F(MainWindow, TrackBarsDriveTheRigAndTheirLabels) {
     Start();
     form->TBRotY->SetValue(45);
-    EXPECT_EQ(form->Viewer().Fixed.Dummy1.RotationAngle().Y, 45.0f);
+    EXPECT_EQ(form->Viewer().Fixed().Dummy1.RotationAngle().Y, 45.0f);
     EXPECT_EQ(LabelText(Control::LbYRotValue), "45.00");
     form->TBRotY->setFocus();
     QTest::keyClick(form->TBRotY, Qt::Key_Right);
-    EXPECT_EQ(form->Viewer().Fixed.Dummy1.RotationAngle().Y, 46.0f);
+    EXPECT_EQ(form->Viewer().Fixed().Dummy1.RotationAngle().Y, 46.0f);
     form->TBPositionZ->SetValue(-30);
-    EXPECT_EQ(form->Viewer().Fixed.Camera1.Position().Z, -30.0f);
+    EXPECT_EQ(form->Viewer().Fixed().Camera1.Position().Z, -30.0f);
     EXPECT_EQ(LabelText(Control::LbCameraZValue), "-30.00");
 }
 
@@ -137,9 +137,9 @@ TEST_F(MainWindow, SwitchAndSizeButtonsReachTheirHandlers) {
         QTest::mouseClick(form->Widgets().Button(button), Qt::LeftButton);
     };
     click(Control::BtnLegendOnOff);
-    EXPECT_FALSE(form->Viewer().LegendOn);
+    EXPECT_FALSE(form->Viewer().Switches().LegendOn());
     click(Control::BnZGridOnOff);
-    EXPECT_TRUE(form->Viewer().Fixed.Grid3D2.Visible()); // the set starts without it
+    EXPECT_TRUE(form->Viewer().Fixed().Grid3D2.Visible()); // the set starts without it
     click(Control::BnIncreaseGalaxySize); // the set starts at the largest sphere step
     EXPECT_EQ(LabelText(Control::LbCurrentSphereSize), "8");
     click(Control::BnDecreaseGalaxySize);
@@ -153,10 +153,10 @@ TEST_F(MainWindow, AnimationsRunOnTheirOwnUntilEnded) {
     QTest::mouseClick(button(Control::BnAnimationSpeed1), Qt::LeftButton);
     QTest::mouseClick(button(Control::BnStartAnimation), Qt::LeftButton);
     EXPECT_EQ(button(Control::BnStartAnimation)->text(), "Pause Y");
-    QTRY_VERIFY_WITH_TIMEOUT(form->Viewer().Fixed.Dummy1.RotationAngle().Y > 0.5f, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(form->Viewer().Fixed().Dummy1.RotationAngle().Y > 0.5f, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(LabelText(Control::LbYRotValue) != "0.00", 5000);
     QTest::mouseClick(button(Control::BnEndAnimation), Qt::LeftButton);
-    EXPECT_EQ(form->Viewer().Fixed.Dummy1.RotationAngle().Y, 0.0f);
+    EXPECT_EQ(form->Viewer().Fixed().Dummy1.RotationAngle().Y, 0.0f);
     EXPECT_EQ(LabelText(Control::LbYRotValue), "0.00");
     EXPECT_EQ(button(Control::BnStartAnimation)->text(), "Start Y");
 }
@@ -166,8 +166,8 @@ TEST_F(MainWindow, FailedRenderReportsAndTheNextRenderWorks) {
     SelectAndRender(3);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0], "'1,5' is not a valid floating point value");
-    EXPECT_EQ(form->Viewer().GalaxyCount, 0);
-    EXPECT_TRUE(form->Viewer().CaptionTitle.IsNull());
+    EXPECT_EQ(form->Viewer().Built().GalaxyCount, 0);
+    EXPECT_TRUE(form->Viewer().Built().CaptionTitle.IsNull());
 
     SelectAndRender(2); // "  Blanks  .txt" does not exist
     ASSERT_EQ(errors.size(), 2);
@@ -175,7 +175,7 @@ TEST_F(MainWindow, FailedRenderReportsAndTheNextRenderWorks) {
     EXPECT_TRUE(errors[1].contains("  Blanks  .txt")) << errors[1].toStdString();
 
     SelectAndRender(0);
-    EXPECT_EQ(form->Viewer().GalaxyCount, 2);
+    EXPECT_EQ(form->Viewer().Built().GalaxyCount, 2);
     EXPECT_EQ(errors.size(), 2);
 }
 
@@ -188,7 +188,7 @@ TEST_F(MainWindow, AboutButtonShowsAndHidesTheAboutWindow) {
     EXPECT_EQ(about->ImageViewer1->pixmap().size(), QSize(400, 300));
     // The main window keeps working while the About window is shown.
     SelectAndRender(0);
-    EXPECT_EQ(form->Viewer().GalaxyCount, 2);
+    EXPECT_EQ(form->Viewer().Built().GalaxyCount, 2);
     QTest::mouseClick(form->BnAbout, Qt::LeftButton);
     EXPECT_FALSE(about->isVisible());
 }
@@ -227,7 +227,7 @@ TEST_F(MainWindow, EmptyListStartsWithAnEmptyScene) {
     TForm1 window(folder.path() + QLatin1Char('/'));
     window.Form3DCreate();
     EXPECT_EQ(window.CBxGalaxySet->count(), 0);
-    EXPECT_EQ(window.Viewer().GalaxyCount, 0);
+    EXPECT_EQ(window.Viewer().Built().GalaxyCount, 0);
     EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -241,7 +241,7 @@ TEST_F(MainWindow, FramesShowTheSphereGridAndLegend) {
         return QColor(frame.pixel(p));
     };
     // The near galaxy's sphere: red at its projected centre.
-    const tk::Point3F near = form->Viewer().GalaxySpheres[0].Position();
+    const tk::Point3F near = form->Viewer().Built().GalaxySpheres[0].Position();
     const QColor sphere = pixelAtWindow(view->ProjectToWindow({near.X, near.Y, near.Z}));
     EXPECT_GT(sphere.red(), 90);
     EXPECT_LT(sphere.green(), 60);
@@ -299,7 +299,7 @@ TEST_F(MainWindow, DropLinesShowByPolicyAndTheMapLiesUnderTheGrid) {
     WriteFile(dir, "map.txt", description.join("\r\n").toUtf8());
     WriteFile(dir, "Orvanta List.txt", "Lines\r\n");
     Start();
-    ASSERT_EQ(form->Viewer().GalaxyCount, 3);
+    ASSERT_EQ(form->Viewer().Built().GalaxyCount, 3);
     tk::SceneView* view = form->View();
 
     QImage frame = view->GrabFrame();

@@ -64,17 +64,18 @@ void WriteControls(const PanelState& panel, JsonWriter& json) {
 }
 
 void WriteFlags(const GalaxyViewer& viewer, JsonWriter& json) {
+    const ViewSwitches& switches = viewer.Switches();
     json.Key(QStringLiteral("Flags"));
     json.BeginObject();
-    json.Field(QStringLiteral("LinesOn"), viewer.LinesOn);
-    json.Field(QStringLiteral("LabelsOn"), viewer.LabelsOn);
-    json.Field(QStringLiteral("LegendOn"), viewer.LegendOn);
-    json.Field(QStringLiteral("MapPresent"), viewer.Set->Map.MapPresent);
-    json.Field(QStringLiteral("CurrentSphereStep"), unsigned{viewer.CurrentSphereStep});
-    json.Field(QStringLiteral("CurrentLineStep"), unsigned{viewer.CurrentLineStep});
-    json.Field(QStringLiteral("CurrentLabelStep"), unsigned{viewer.CurrentLabelStep});
-    json.Field(QStringLiteral("GalaxyCount"), viewer.GalaxyCount);
-    json.Field(QStringLiteral("LegendCount"), viewer.LegendCount);
+    json.Field(QStringLiteral("LinesOn"), switches.LinesOn());
+    json.Field(QStringLiteral("LabelsOn"), switches.LabelsOn());
+    json.Field(QStringLiteral("LegendOn"), switches.LegendOn());
+    json.Field(QStringLiteral("MapPresent"), viewer.Set().Map.MapPresent);
+    json.Field(QStringLiteral("CurrentSphereStep"), unsigned{switches.Steps().Spheres});
+    json.Field(QStringLiteral("CurrentLineStep"), unsigned{switches.Steps().Lines});
+    json.Field(QStringLiteral("CurrentLabelStep"), unsigned{switches.Steps().Labels});
+    json.Field(QStringLiteral("GalaxyCount"), viewer.Built().GalaxyCount);
+    json.Field(QStringLiteral("LegendCount"), viewer.Built().LegendCount);
     json.EndObject();
 }
 
@@ -83,10 +84,10 @@ void WriteFlags(const GalaxyViewer& viewer, JsonWriter& json) {
 void WriteSceneMembers(const GalaxyViewer& viewer, JsonWriter& json) {
     json.Key(QStringLiteral("Objects"));
     json.BeginArray();
-    viewer.Scene.ForEach(
+    viewer.Scene().ForEach(
         [&json](tk::ObjectId, const tk::ObjectData& data) { WriteObject(data, json); });
     json.EndArray();
-    WriteControls(viewer.Panel, json);
+    WriteControls(viewer.Panel(), json);
     WriteFlags(viewer, json);
 }
 
