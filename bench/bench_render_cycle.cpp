@@ -64,7 +64,7 @@ void Measure(const QString& folder, const QString& setName) {
     }
     std::printf("%-36s galaxies %5d | read %7.1f ms | build %7.1f ms | first frame %7.1f ms | "
                 "click to frame %7.1f ms\n",
-                qPrintable(setName), form.Viewer().GalaxyCount, Median(read), Median(build),
+                qPrintable(setName), form.Viewer().Built().GalaxyCount, Median(read), Median(build),
                 Median(frame), Median(total));
 
     std::vector<long> rss;

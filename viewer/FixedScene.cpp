@@ -1,5 +1,7 @@
 #include "FixedScene.h"
 
+#include "PanelControls.h"
+
 #include <Scene.h>
 
 namespace orvanta {
@@ -40,6 +42,10 @@ tk::Object MakeAxisText(tk::Scene& scene, const char* name, const Palette& palet
     return text;
 }
 
+float BarStart(Control bar) {
+    return Entry(bar).range.start;
+}
+
 } // namespace
 
 FixedScene CreateFixedScene(tk::Scene& scene, const Palette& palette) {
@@ -59,12 +65,14 @@ FixedScene CreateFixedScene(tk::Scene& scene, const Palette& palette) {
     s.Light2.SetSpotCutOff(60);
     s.Light2.SetSpotExponent(4);
 
+    // The rig and the camera start where the panel's bars start.
     s.Dummy1 = scene.Create(tk::ObjectKind::Dummy, QStringLiteral("Dummy1"));
-    s.Dummy1.SetPosition({0, 0, 15});
-    s.Dummy1.SetRotationAngle({270, 0, 0});
+    s.Dummy1.SetPosition({0, 0, BarStart(Control::TBRaiseLowerGridAlongZ)});
+    s.Dummy1.SetRotationAngle(
+        {BarStart(Control::TBRotX), BarStart(Control::TBRotY), BarStart(Control::TBRotZ)});
 
     s.Camera1 = scene.Create(tk::ObjectKind::Camera, QStringLiteral("Camera1"), s.Dummy1.Id());
-    s.Camera1.SetPosition({0, 0, -70});
+    s.Camera1.SetPosition({0, 0, BarStart(Control::TBPositionZ)});
     s.Camera1.SetAngleOfView(45);
     s.Camera1.SetTarget(s.Dummy1.Id());
     scene.SetActiveCamera(s.Camera1.Id());

@@ -3,118 +3,167 @@
 namespace orvanta {
 
 GalaxyViewer::GalaxyViewer(const QString& folder, const QString& thousandsSeparator)
-    : Materials(CreatePalette(Scene)), CurrentMaterial(Materials.LightMaterialSource1),
-      Fixed(CreateFixedScene(Scene, Materials)), GalaxySetFolder(folder) {
+    : materials_(CreatePalette(scene_)), fixed_(CreateFixedScene(scene_, materials_)),
+      folder_(folder), builder_(scene_, materials_, fixed_), rig_(fixed_, builder_.Built(), panel_),
+      switches_(builder_.Built(), *set_, fixed_, panel_), animations_(fixed_, rig_, panel_) {
+    // Numbers are always read and written with "." (format_), whatever the locale.
     format_.DecimalSeparator = QStringLiteral(".");
     format_.ThousandSeparator = thousandsSeparator;
-    Panel.TBRotX.SetOnChange([this] { TBRotXChange(); });
-    Panel.TBRotY.SetOnChange([this] { TBRotYChange(); });
-    Panel.TBRotZ.SetOnChange([this] { TBRotZChange(); });
-    Panel.TBPositionZ.SetOnChange([this] { TBPositionZChange(); });
-    Panel.TBRaiseLowerGridAlongZ.SetOnChange([this] { TBRaiseLowerGridAlongZChange(); });
-    SetUpAnimations();
+    panel_.Bar(Control::TBRotX).SetOnChange([this] { TBRotXChange(); });
+    panel_.Bar(Control::TBRotY).SetOnChange([this] { TBRotYChange(); });
+    panel_.Bar(Control::TBRotZ).SetOnChange([this] { TBRotZChange(); });
+    panel_.Bar(Control::TBPositionZ).SetOnChange([this] { TBPositionZChange(); });
+    panel_.Bar(Control::TBRaiseLowerGridAlongZ).SetOnChange([this] {
+        TBRaiseLowerGridAlongZChange();
+    });
 }
 
 void GalaxyViewer::SelectSet(const QString& listEntry) {
-    GalaxySetPath = GalaxySetFolder + listEntry + QStringLiteral(".txt");
+    setPath_ = folder_ + listEntry + QStringLiteral(".txt");
 }
 
+void GalaxyViewer::SelectSetFile(const QString& path) {
+    setPath_ = path;
+}
+
+// Only the Render button stops the rotations, before it frees the scene; the first render
+// at start-up and the scene dump find them idle. The zoom and grid-height animations go on
+// through a render and still count as running, so the next press on their buttons stops
+// them, as it would without the render.
 void GalaxyViewer::RenderGalaxies() {
-    // Numbers are always read and written with "." (format_), whatever the locale.
-    // The zoom and grid-height animations go on through a render, so their flags stay as
-    // they are: the next press on their buttons stops them, as it would without the render.
-    YRotationPaused = XRotationPaused = false;
-    YRotationRunning = XRotationRunning = false;
-    LegendOn = true;
-    Set->LegendCount = 0;
-    Set->GalaxyCount = 0;
-    ReadGalaxySet(GalaxySetPath, GalaxySetFolder, *Set, format_);
+    switches_.ShowLegendAgain();
+    set_->LegendCount = 0;
+    set_->GalaxyCount = 0;
+    ReadGalaxySet(setPath_, folder_, *set_, format_);
     BuildScene();
 }
 
+// The set's steps and switches first (the builder sizes and shows by them), then its
+// objects. The set's camera distance and grid height go through their bars, whose change
+// handlers move the camera and the rig, but only when the value changes.
+void GalaxyViewer::BuildScene() {
+    switches_.TakeFromSet();
+    builder_.Build(*set_, switches_.Steps(), switches_.LinesOn(), switches_.LabelsOn());
+    panel_.Bar(Control::TBPositionZ).SetValue(set_->CameraZ);
+    panel_.Bar(Control::TBRaiseLowerGridAlongZ).SetValue(set_->GridRaise);
+    rig_.ApplyRotation();
+    rig_.WriteCameraZLabel();
+}
+
+// Also after a build that failed half way, or a read that failed before any build: the
+// builder releases exactly what exists. The map image belongs to the set.
 void GalaxyViewer::FreeGalaxies() {
-    // The counts say how many objects a build created, so a build that failed half way,
-    // or a read that failed before any build, releases exactly what exists.
-    for (int i = 0; i < GalaxyCount; ++i) {
-        Scene.Release(GalaxySpheres[i]);
-        Scene.Release(DropLines[i]);
-        Scene.Release(GalaxyLabels[i]);
+    builder_.Release();
+    if (set_->Map.MapPresent) {
+        set_->Map.MapImage = QImage();
+        fixed_.Plane1.SetVisible(false);
+        set_->Map.MapPresent = false;
     }
-    GalaxyCount = 0;
-    for (int k = 0; k < LegendCount; ++k) {
-        Scene.Release(LegendSpheres[k]);
-        Scene.Release(LegendTexts[k]);
-    }
-    if (Set->Map.MapPresent) {
-        Set->Map.MapImage = QImage();
-        Fixed.Plane1.SetVisible(false);
-        Set->Map.MapPresent = false;
-    }
-    LegendCount = 0;
-    Scene.Release(CaptionTitle);
-    Scene.Release(CaptionGrid);
-    CaptionTitle = CaptionGrid = tk::Object();
 }
 
 void GalaxyViewer::BtnRenderClick(const QString& selectedEntry) {
-    if (YRotationRunning)
-        StopRotation(true);
-    if (XRotationRunning)
-        StopRotation(false);
-    for (const char* name : {"BnIncreaseGalaxySize", "BnIncreaseLineWidth", "BnIncreaseLabelSize"})
-        Panel.SetText(QString::fromLatin1(name), QStringLiteral("+"));
-    for (const char* name : {"BnDecreaseGalaxySize", "BnDecreaseLineWidth", "BnDecreaseLabelSize"})
-        Panel.SetText(QString::fromLatin1(name), QStringLiteral("-"));
+    animations_.StopRotations();
+    switches_.ResetSizeButtons();
     FreeGalaxies();
     SelectSet(selectedEntry);
     RenderGalaxies();
 }
 
-void GalaxyViewer::ApplyRotation() {
-    const tk::Point3F angles(Panel.TBRotX.Value(), Panel.TBRotY.Value(), Panel.TBRotZ.Value());
-    Fixed.Dummy1.SetRotationAngle(angles);
-    const tk::Point3F rig = Fixed.Dummy1.RotationAngle();
-    Fixed.Text3D1.SetRotationAngle(rig);
-    Fixed.Text3D2.SetRotationAngle(rig);
-    for (int i = 0; i < GalaxyCount; ++i)
-        GalaxyLabels[i].SetRotationAngle(rig);
-    WriteRotationLabels();
-}
-
-void GalaxyViewer::WriteRotationLabels() {
-    const tk::Point3F rig = Fixed.Dummy1.RotationAngle();
-    Panel.SetText(QStringLiteral("LbXRotValue"), FormatFixed(rig.X, 5, 2, format_));
-    Panel.SetText(QStringLiteral("LbYRotValue"), FormatFixed(rig.Y, 5, 2, format_));
-    Panel.SetText(QStringLiteral("LbZRotValue"), FormatFixed(rig.Z, 5, 2, format_));
-}
-
-void GalaxyViewer::TBPositionZChange() {
-    Fixed.Camera1.SetPositionZ(Panel.TBPositionZ.Value());
-    Panel.SetText(QStringLiteral("LbCameraZValue"),
-                  FormatFixed(Fixed.Camera1.Position().Z, 5, 2, format_));
-}
-
-void GalaxyViewer::TBRaiseLowerGridAlongZChange() {
-    Fixed.Dummy1.SetPositionZ(Panel.TBRaiseLowerGridAlongZ.Value());
-    Panel.SetText(QStringLiteral("LbRaiseLowerGridAlongZ"),
-                  FormatFixed(Fixed.Dummy1.Position().Z, 4, 2, format_));
-}
-
-void GalaxyViewer::BnBitmapOnOffClick() {
-    if (Set->Map.MapPresent)
-        Fixed.Plane1.SetVisible(!Fixed.Plane1.Visible());
+bool GalaxyViewer::Click(Control button) {
+    switch (button) {
+    case Control::BnAnimateZoom:
+        BnAnimateZoomClick();
+        break;
+    case Control::BnAnimateZoomMINUS:
+        BnAnimateZoomMINUSClick();
+        break;
+    case Control::BnAnimateZGrid:
+        BnAnimateZGridClick();
+        break;
+    case Control::BnAnimateZGridMINUS:
+        BnAnimateZGridMINUSClick();
+        break;
+    case Control::BnStartAnimation:
+        BnStartAnimationClick();
+        break;
+    case Control::BnEndAnimation:
+        BnEndAnimationClick();
+        break;
+    case Control::BnStartXAnimation:
+        BnStartXAnimationClick();
+        break;
+    case Control::BnEndXAnimation:
+        BnEndXAnimationClick();
+        break;
+    case Control::BnAnimationSpeed1:
+        BnAnimationSpeedClick(1);
+        break;
+    case Control::BnAnimationSpeed2:
+        BnAnimationSpeedClick(2);
+        break;
+    case Control::BnAnimationSpeed3:
+        BnAnimationSpeedClick(3);
+        break;
+    case Control::BnAnimationSpeed4:
+        BnAnimationSpeedClick(4);
+        break;
+    case Control::BnAnimationSpeed5:
+        BnAnimationSpeedClick(5);
+        break;
+    case Control::BnAnimationSpeed6:
+        BnAnimationSpeedClick(6);
+        break;
+    case Control::BnAnimationSpeed7:
+        BnAnimationSpeedClick(7);
+        break;
+    case Control::BtnLabelsOnOff:
+        BtnLabelsOnOffClick();
+        break;
+    case Control::BnIncreaseLabelSize:
+        BnIncreaseLabelSizeClick();
+        break;
+    case Control::BnDecreaseLabelSize:
+        BnDecreaseLabelSizeClick();
+        break;
+    case Control::BtnLinesOnOff:
+        BtnLinesOnOffClick();
+        break;
+    case Control::BnIncreaseLineWidth:
+        BnIncreaseLineWidthClick();
+        break;
+    case Control::BnDecreaseLineWidth:
+        BnDecreaseLineWidthClick();
+        break;
+    case Control::BnIncreaseGalaxySize:
+        BnIncreaseGalaxySizeClick();
+        break;
+    case Control::BnDecreaseGalaxySize:
+        BnDecreaseGalaxySizeClick();
+        break;
+    case Control::BtnLegendOnOff:
+        BtnLegendOnOffClick();
+        break;
+    case Control::BnZGridOnOff:
+        BnZGridOnOffClick();
+        break;
+    case Control::BnBitmapOnOff:
+        BnBitmapOnOffClick();
+        break;
+    default:
+        return false;
+    }
+    return true;
 }
 
 QStringList GalaxyViewer::TakeWarnings() {
-    QStringList warnings = Set->Warnings;
-    Set->Warnings.clear();
+    QStringList warnings = set_->Warnings;
+    set_->Warnings.clear();
     return warnings;
 }
 
-void PlaceLabelZ(tk::Object& label, const tk::Object& sphere) {
-    const double z = double(sphere.Position().Z) + double(sphere.Height()) / 2 +
-                     double(label.Scale().Z) * double(label.Height()) / 2;
-    label.SetPositionZ(static_cast<float>(z));
+std::array<tk::FloatAnimation*, 4> GalaxyViewer::AnimationsToTick() {
+    return {&animations_.FloatAnimation1, &animations_.FloatAnimation2,
+            &animations_.FloatAnimation3, &animations_.FloatAnimation4};
 }
 
 } // namespace orvanta

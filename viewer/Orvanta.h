@@ -1,11 +1,12 @@
 // Orvanta.h - the main window: the control panel above the 3D view of the galaxy set.
 //
-// TForm1 builds the panel and the view, owns the window logic (GalaxyViewer) and routes
-// every control's event through the error guard to its handler. After each handler it
-// mirrors the panel state into the widgets.
+// TForm1 builds the panel from the panel table and the view, owns the window logic
+// (GalaxyViewer) and routes every control's event through the error guard to its handler.
+// After each handler it mirrors the panel state into the widgets.
 #pragma once
 
 #include "GalaxyViewer.h"
+#include "PanelWidgets.h"
 
 #include <QWidget>
 
@@ -19,7 +20,6 @@ namespace tk {
 class Animator;
 class SceneView;
 class TrackBar;
-class ColorBox;
 } // namespace tk
 
 namespace orvanta {
@@ -42,16 +42,21 @@ class TForm1 : public QWidget {
     void BtnRenderClick();
     void BnAboutClick();
     void BnBitmapOnOffClick();
+    // What a click on one of the panel's buttons does; throws std::logic_error for a
+    // control that is not a button.
+    void Click(Control button);
 
     void SetAboutWindow(TForm2* about) { form2_ = about; }
     // Warnings (a set with more galaxies than can be shown) are shown after a render;
     // tests replace the message box.
     void SetWarningReporter(std::function<void(const QString&)> reporter);
 
-    GalaxyViewer& Viewer() { return *viewer_; }
+    const GalaxyViewer& Viewer() const { return *viewer_; }
     tk::SceneView* View() const { return view_; }
     QWidget* Panel() const { return panel_; }
+    const PanelWidgets& Widgets() const { return widgets_; }
 
+    // The controls the window itself works with, as the panel table built them.
     QComboBox* CBxGalaxySet = nullptr;
     QPushButton* BtnRender = nullptr;
     tk::TrackBar* TBPositionZ = nullptr;
@@ -67,29 +72,18 @@ class TForm1 : public QWidget {
 
   private:
     void BuildPanel();
-    QWidget* BuildSetGroup();
-    QWidget* BuildAnimationGroup();
-    QWidget* BuildRotationGroup();
-    QWidget* BuildSwitchGroup();
-    QWidget* BuildBitmapGroup();
-    void BindTrackBar(tk::TrackBar* widget, TrackBarState& state);
-    void ConnectButtons(QWidget* group,
-                        const std::vector<std::pair<const char*, std::function<void()>>>& handlers);
+    void ConnectPanel();
     void StartAnimator();
     void Handle(const std::function<void()>& handler);
-    void FindPanelWidgets();
     void SyncPanel();
     void ShowWarnings();
 
     std::unique_ptr<GalaxyViewer> viewer_;
     QWidget* panel_ = nullptr;
+    PanelWidgets widgets_;
     tk::SceneView* view_ = nullptr;
     TForm2* form2_ = nullptr;
     tk::Animator* animator_ = nullptr;
-    std::vector<std::pair<tk::TrackBar*, TrackBarState*>> trackBars_;
-    // Each panel text and box colour of the state with the widget that shows it.
-    std::vector<std::pair<const QString*, std::function<void(const QString&)>>> textSetters_;
-    std::vector<std::pair<const quint32*, tk::ColorBox*>> boxes_;
     std::function<void(const QString&)> warningReporter_;
 };
 

@@ -1,15 +1,19 @@
 // PanelState.h - what the control panel shows, as data: the values of its track bars, the
-// texts of its labels and buttons and the colours of its indicator boxes.
+// texts the logic rewrites and the colours of its indicator boxes, each kept by Control.
 //
 // The window logic reads and writes the panel only through this state, so the scene can be
 // built without any widget (the scene dump does this); the main window mirrors the state
-// into its widgets after every handler and feeds the user's input back into it.
+// into its widgets after every handler and feeds the user's input back into it. Asking for
+// a value a control does not have (the text of a track bar) throws std::logic_error.
 #pragma once
+
+#include "PanelControls.h"
 
 #include <QString>
 
+#include <array>
 #include <functional>
-#include <map>
+#include <optional>
 
 namespace orvanta {
 
@@ -31,56 +35,32 @@ class TrackBarState {
     std::function<void()> onChange_;
 };
 
-struct PanelState {
-    TrackBarState TBRotX{0, 359, 270};
-    TrackBarState TBRotY{0, 359, 0};
-    TrackBarState TBRotZ{0, 359, 0};
-    TrackBarState TBPositionZ{-120, -10, -70};
-    TrackBarState TBRaiseLowerGridAlongZ{-50, 50, 15};
+class PanelState {
+  public:
+    // Every control at its start value from the panel table.
+    PanelState();
+    PanelState(const PanelState&) = delete;
+    PanelState& operator=(const PanelState&) = delete;
 
-    // Texts of the labels and buttons the logic rewrites, by component name, with the
-    // texts of the window's layout as their start values.
-    std::map<QString, QString> Texts = {
-        {QStringLiteral("LbCameraZValue"), QStringLiteral("-70")},
-        {QStringLiteral("LbRaiseLowerGridAlongZ"), QStringLiteral("15")},
-        {QStringLiteral("LbXRotValue"), QStringLiteral("270")},
-        {QStringLiteral("LbYRotValue"), QStringLiteral("0")},
-        {QStringLiteral("LbZRotValue"), QStringLiteral("0")},
-        {QStringLiteral("LbCurrentLabelSize"), QStringLiteral("0")},
-        {QStringLiteral("LbCurrentSphereSize"), QStringLiteral("0")},
-        {QStringLiteral("LbCurrentLineSize"), QStringLiteral("0")},
-        {QStringLiteral("BnIncreaseGalaxySize"), QStringLiteral("+")},
-        {QStringLiteral("BnDecreaseGalaxySize"), QStringLiteral("-")},
-        {QStringLiteral("BnIncreaseLineWidth"), QStringLiteral("+")},
-        {QStringLiteral("BnDecreaseLineWidth"), QStringLiteral("-")},
-        {QStringLiteral("BnIncreaseLabelSize"), QStringLiteral("+")},
-        {QStringLiteral("BnDecreaseLabelSize"), QStringLiteral("-")},
-        {QStringLiteral("BnStartAnimation"), QStringLiteral("Start Y")},
-        {QStringLiteral("BnStartXAnimation"), QStringLiteral("Start X")},
-    };
+    const QString& Text(Control control) const;
+    void SetText(Control control, const QString& text);
+    // Back to the text the control starts with.
+    void ResetText(Control control);
+    // A value label's text for a value, formatted as that label shows values.
+    void ShowValue(Control label, double value);
 
-    // Colours (ARGB) of the indicator boxes the logic recolours.
-    static constexpr quint32 IdleColour = 0xFFD3D3D3;   // light grey
-    static constexpr quint32 ActiveColour = 0xFFADD8E6; // light blue
-    std::map<QString, quint32> BoxColours = {
-        {QStringLiteral("ColBxYAnimation"), IdleColour},
-        {QStringLiteral("ColBxXAnimation"), IdleColour},
-        {QStringLiteral("ColBx_AnimateZoomPLUS"), IdleColour},
-        {QStringLiteral("ColBx_AnimateZoomMINUS"), IdleColour},
-        {QStringLiteral("ColBx_AnimateZGridPLUS"), IdleColour},
-        {QStringLiteral("ColBx_AnimateZGridMINUS"), IdleColour},
-        {QStringLiteral("ColBx_AnimationSpeed1"), ActiveColour},
-        {QStringLiteral("ColBx_AnimationSpeed2"), IdleColour},
-        {QStringLiteral("ColBx_AnimationSpeed3"), IdleColour},
-        {QStringLiteral("ColBx_AnimationSpeed4"), IdleColour},
-        {QStringLiteral("ColBx_AnimationSpeed5"), IdleColour},
-        {QStringLiteral("ColBx_AnimationSpeed6"), IdleColour},
-        {QStringLiteral("ColBx_AnimationSpeed7"), IdleColour},
-    };
+    quint32 BoxColour(Control box) const;
+    void SetBoxColour(Control box, quint32 argb);
 
-    const QString& Text(const QString& name) const { return Texts.at(name); }
-    // Only the names above exist: the window shows exactly these.
-    void SetText(const QString& name, const QString& text) { Texts.at(name) = text; }
+    const TrackBarState& Bar(Control bar) const;
+    TrackBarState& Bar(Control bar);
+
+  private:
+    static void Expect(Control control, bool fits, const char* what);
+
+    std::array<QString, ControlCount> texts_;
+    std::array<quint32, ControlCount> colours_{};
+    std::array<std::optional<TrackBarState>, ControlCount> bars_;
 };
 
 } // namespace orvanta

@@ -1,8 +1,6 @@
-// The second half of the render cycle: turning a freshly read GalaxySet into scene
-// objects. The order of the steps matters: setting the zoom and grid-height track bars
-// runs their change handlers, which move the camera and the rig.
-#include "GalaxyViewer.h"
-#include "SizeTables.h"
+#include "SceneBuilder.h"
+
+#include <Scene.h>
 
 namespace orvanta {
 
@@ -34,94 +32,109 @@ QString AxisText(SkySystem system) {
     }
 }
 
-} // namespace
-
-void GalaxyViewer::BuildScene() {
-    BuildSizeSteps();
-    BuildCaptions();
-    Fixed.Grid3D2.SetVisible(Set->SecondGridOn);
-    Panel.TBPositionZ.SetValue(Set->CameraZ);
-    Panel.TBRaiseLowerGridAlongZ.SetValue(Set->GridRaise);
-    BuildMap();
-    BuildLegend();
-    BuildGalaxies();
-    BuildAxisTexts();
-    Fixed.Grid3D2.SetPositionZ(static_cast<float>(-Set->GridZOffset));
-    ApplyRotation();
-    Panel.SetText(QStringLiteral("LbCameraZValue"),
-                  FormatFixed(Fixed.Camera1.Position().Z, 5, 2, format_));
+// Default rows and records take the set's default colour; a set whose default colour is
+// itself Default shows them blue.
+GalaxyColour ResolveDefault(const GalaxySet& set, GalaxyColour colour) {
+    if (colour != ColourDefault)
+        return colour;
+    return set.DefaultColour == ColourDefault ? ColourBlue : set.DefaultColour;
 }
 
-void GalaxyViewer::BuildSizeSteps() {
-    CurrentSphereStep = Set->SphereStep;
-    CurrentLineStep = Set->LineStep;
-    CurrentLabelStep = Set->LabelStep;
-    LinesOn = Set->LinesOn;
-    LabelsOn = Set->LabelsOn;
-    auto shown = [](SizeStep step) { return QString::number(int(step) - 8); };
-    Panel.SetText(QStringLiteral("LbCurrentLabelSize"), shown(CurrentLabelStep));
-    Panel.SetText(QStringLiteral("LbCurrentSphereSize"), shown(CurrentSphereStep));
-    Panel.SetText(QStringLiteral("LbCurrentLineSize"), shown(CurrentLineStep));
+bool VisibleByPolicy(ShowPolicy policy, bool toggle) {
+    if (policy == ShowAlways)
+        return true;
+    if (policy == ShowNever)
+        return false;
+    return toggle;
+}
+
+} // namespace
+
+SceneBuilder::SceneBuilder(tk::Scene& scene, const Palette& palette, FixedScene& fixed)
+    : scene_(scene), palette_(palette), fixed_(fixed), current_(palette.LightMaterialSource1) {}
+
+const BuiltScene& SceneBuilder::Build(const GalaxySet& set, const SizeSteps& steps, bool linesOn,
+                                      bool labelsOn) {
+    BuildCaptions(set);
+    fixed_.Grid3D2.SetVisible(set.SecondGridOn);
+    BuildMap(set);
+    BuildLegend(set);
+    BuildGalaxies(set, steps, linesOn, labelsOn);
+    BuildAxisTexts(set, steps);
+    fixed_.Grid3D2.SetPositionZ(static_cast<float>(-set.GridZOffset));
+    return built_;
+}
+
+void SceneBuilder::Release() {
+    for (int i = 0; i < built_.GalaxyCount; ++i) {
+        scene_.Release(built_.GalaxySpheres[i]);
+        scene_.Release(built_.DropLines[i]);
+        scene_.Release(built_.GalaxyLabels[i]);
+    }
+    built_.GalaxyCount = 0;
+    for (int k = 0; k < built_.LegendCount; ++k) {
+        scene_.Release(built_.LegendSpheres[k]);
+        scene_.Release(built_.LegendTexts[k]);
+    }
+    built_.LegendCount = 0;
+    scene_.Release(built_.CaptionTitle);
+    scene_.Release(built_.CaptionGrid);
+    built_.CaptionTitle = built_.CaptionGrid = tk::Object();
 }
 
 // A text fixed to the screen, sized and placed in window pixels.
-tk::Object GalaxyViewer::MakeScreenText(const QString& text, float fontSize) {
-    tk::Object label = Scene.Create(tk::ObjectKind::Text3D);
+tk::Object SceneBuilder::MakeScreenText(const QString& text, float fontSize) {
+    tk::Object label = scene_.Create(tk::ObjectKind::Text3D);
     label.SetProjection(tk::Projection::Screen);
     label.SetFontSize(fontSize);
     label.SetHeight(fontSize);
     label.SetWordWrap(false);
     label.SetText(text);
-    label.SetMaterialSource(Materials.LightMaterialSourceLabels);
+    label.SetMaterialSource(palette_.LightMaterialSourceLabels);
     return label;
 }
 
-void GalaxyViewer::BuildCaptions() {
-    CaptionTitle = MakeScreenText(Set->TitleText, 24);
-    CaptionTitle.SetName(QStringLiteral("CaptionTitle"));
-    CaptionTitle.SetWidth(static_cast<float>(6 * Characters(Set->TitleText)));
-    CaptionTitle.SetPosition({double(CaptionTitle.Width()) / 2 + CaptionLeft, CaptionY, 0});
-    CaptionTitle.SetBold(true);
+void SceneBuilder::BuildCaptions(const GalaxySet& set) {
+    tk::Object& title = built_.CaptionTitle;
+    title = MakeScreenText(set.TitleText, 24);
+    title.SetName(QStringLiteral("CaptionTitle"));
+    title.SetWidth(static_cast<float>(6 * Characters(set.TitleText)));
+    title.SetPosition({double(title.Width()) / 2 + CaptionLeft, CaptionY, 0});
+    title.SetBold(true);
 
-    CaptionGrid = MakeScreenText(Set->GridCaption, 24);
-    CaptionGrid.SetName(QStringLiteral("CaptionGrid"));
-    CaptionGrid.SetWidth(static_cast<float>(6 * Characters(Set->GridCaption)));
-    CaptionGrid.SetPosition(
-        {double(CaptionGrid.Width()) / 2 + CaptionLeft + CaptionGap + double(CaptionTitle.Width()),
-         CaptionY, 0});
-    CaptionGrid.SetBold(false);
+    tk::Object& grid = built_.CaptionGrid;
+    grid = MakeScreenText(set.GridCaption, 24);
+    grid.SetName(QStringLiteral("CaptionGrid"));
+    grid.SetWidth(static_cast<float>(6 * Characters(set.GridCaption)));
+    grid.SetPosition(
+        {double(grid.Width()) / 2 + CaptionLeft + CaptionGap + double(title.Width()), CaptionY, 0});
+    grid.SetBold(false);
 }
 
-void GalaxyViewer::BuildMap() {
-    if (!Set->Map.MapPresent)
+void SceneBuilder::BuildMap(const GalaxySet& set) {
+    if (!set.Map.MapPresent)
         return;
-    Materials.LightMaterialSourcePlane->SetTexture(Set->Map.MapImage);
-    Fixed.Plane1.SetVisible(true);
+    palette_.LightMaterialSourcePlane->SetTexture(set.Map.MapImage);
+    fixed_.Plane1.SetVisible(true);
 }
 
-// Default rows and records take the set's default colour; a set whose default colour is
-// itself Default shows them blue.
-GalaxyColour GalaxyViewer::ResolveDefault(GalaxyColour colour) const {
-    if (colour != ColourDefault)
-        return colour;
-    return Set->DefaultColour == ColourDefault ? ColourBlue : Set->DefaultColour;
-}
-
-void GalaxyViewer::BuildLegend() {
-    for (int k = 1; k <= Set->LegendCount; ++k) {
-        const LegendEntry& entry = Set->Legend[k - 1];
+void SceneBuilder::BuildLegend(const GalaxySet& set) {
+    for (int k = 1; k <= set.LegendCount; ++k) {
+        const LegendEntry& entry = set.Legend[k - 1];
         tk::Object sphere =
-            Scene.Create(tk::ObjectKind::Sphere, QStringLiteral("LegendSpheres[%1]").arg(k - 1));
+            scene_.Create(tk::ObjectKind::Sphere, QStringLiteral("LegendSpheres[%1]").arg(k - 1));
         tk::Object text =
-            Scene.Create(tk::ObjectKind::Text3D, QStringLiteral("LegendTexts[%1]").arg(k - 1));
-        LegendSpheres[k - 1] = sphere;
-        LegendTexts[k - 1] = text;
-        LegendCount = k;
-        SelectGalaxyMaterial(Materials, ResolveDefault(entry.Colour), CurrentMaterial);
+            scene_.Create(tk::ObjectKind::Text3D, QStringLiteral("LegendTexts[%1]").arg(k - 1));
+        built_.LegendSpheres[k - 1] = sphere;
+        built_.LegendTexts[k - 1] = text;
+        built_.LegendCount = k;
+        const GalaxyColour colour = ResolveDefault(set, entry.Colour);
+        built_.LegendColour[k - 1] = colour;
+        SelectGalaxyMaterial(palette_, colour, current_);
 
         sphere.SetProjection(tk::Projection::Screen);
         sphere.SetPosition({LegendSphereX, double(LegendRowStep) * k + LegendRowOffset, 0});
-        sphere.SetMaterialSource(CurrentMaterial.Get());
+        sphere.SetMaterialSource(current_.Get());
         sphere.SetSize(LegendSphereSize, LegendSphereSize, LegendSphereSize);
 
         text.SetProjection(tk::Projection::Screen);
@@ -132,69 +145,69 @@ void GalaxyViewer::BuildLegend() {
         const double characters = Characters(entry.Text);
         text.SetWidth(static_cast<float>(characters >= 4 ? 6 * characters : 10 * characters));
         text.SetPosition({double(text.Width()) / 2 + LegendTextLeft, sphere.Position().Y, 0});
-        text.SetMaterialSource(Materials.LightMaterialSourceLabels);
+        text.SetMaterialSource(palette_.LightMaterialSourceLabels);
     }
 }
 
-bool GalaxyViewer::VisibleByPolicy(ShowPolicy policy, bool toggle) const {
-    if (policy == ShowAlways)
-        return true;
-    if (policy == ShowNever)
-        return false;
-    return toggle;
-}
-
-void GalaxyViewer::BuildGalaxies() {
-    const float sphereSize = SphereSizeForStep(CurrentSphereStep);
-    const float lineWidth = LineWidthForStep(CurrentLineStep);
-    const float labelScale = LabelScaleForStep(CurrentLabelStep);
-    for (int i = 0; i < Set->GalaxyCount; ++i) {
+void SceneBuilder::BuildGalaxies(const GalaxySet& set, const SizeSteps& steps, bool linesOn,
+                                 bool labelsOn) {
+    const float sphereSize = SphereSizeForStep(steps.Spheres);
+    const float lineWidth = LineWidthForStep(steps.Lines);
+    const float labelScale = LabelScaleForStep(steps.Labels);
+    for (int i = 0; i < set.GalaxyCount; ++i) {
         tk::Object sphere =
-            Scene.Create(tk::ObjectKind::Sphere, QStringLiteral("GalaxySpheres[%1]").arg(i));
+            scene_.Create(tk::ObjectKind::Sphere, QStringLiteral("GalaxySpheres[%1]").arg(i));
         tk::Object line =
-            Scene.Create(tk::ObjectKind::Cylinder, QStringLiteral("DropLines[%1]").arg(i));
+            scene_.Create(tk::ObjectKind::Cylinder, QStringLiteral("DropLines[%1]").arg(i));
         tk::Object label =
-            Scene.Create(tk::ObjectKind::Text3D, QStringLiteral("GalaxyLabels[%1]").arg(i));
-        GalaxySpheres[i] = sphere;
-        DropLines[i] = line;
-        GalaxyLabels[i] = label;
-        GalaxyCount = i + 1;
+            scene_.Create(tk::ObjectKind::Text3D, QStringLiteral("GalaxyLabels[%1]").arg(i));
+        built_.GalaxySpheres[i] = sphere;
+        built_.DropLines[i] = line;
+        built_.GalaxyLabels[i] = label;
+        built_.GalaxyCount = i + 1;
 
-        Set->Colour[i] = ResolveDefault(Set->Colour[i]);
-        SelectGalaxyMaterial(Materials, Set->Colour[i], CurrentMaterial);
+        const GalaxyColour colour = ResolveDefault(set, set.Colour[i]);
+        built_.Colour[i] = colour;
+        SelectGalaxyMaterial(palette_, colour, current_);
 
-        const Vec3d& p = Set->ScenePositions[i];
+        const Vec3d& p = set.ScenePositions[i];
         sphere.SetPosition({p.x, p.y, p.z});
-        sphere.SetMaterialSource(CurrentMaterial.Get());
+        sphere.SetMaterialSource(current_.Get());
         sphere.SetSize(sphereSize, sphereSize, sphereSize);
 
         const tk::Point3F centre = sphere.Position();
         line.SetPosition({centre.X, centre.Y, double(centre.Z) / 2});
         line.SetSize(lineWidth, lineWidth, centre.Z);
-        line.SetMaterialSource(CurrentMaterial.Get());
-        line.SetVisible(VisibleByPolicy(Set->LinePolicy[i], LinesOn));
+        line.SetMaterialSource(current_.Get());
+        line.SetVisible(VisibleByPolicy(set.LinePolicy[i], linesOn));
 
-        label.SetMaterialSource(Materials.LightMaterialSourceLabels);
-        label.SetText(Set->Name[i]);
-        label.SetWidth(static_cast<float>(Characters(Set->Name[i]) / 2.2));
+        label.SetMaterialSource(palette_.LightMaterialSourceLabels);
+        label.SetText(set.Name[i]);
+        label.SetWidth(static_cast<float>(Characters(set.Name[i]) / 2.2));
         label.SetHeight(1);
         label.SetWordWrap(false);
         label.SetScale(labelScale);
         label.SetPosition({centre.X, centre.Y, label.Position().Z});
         PlaceLabelZ(label, sphere);
-        label.SetVisible(VisibleByPolicy(Set->LabelPolicy[i], LabelsOn));
+        label.SetVisible(VisibleByPolicy(set.LabelPolicy[i], labelsOn));
     }
 }
 
-void GalaxyViewer::BuildAxisTexts() {
-    const float labelScale = LabelScaleForStep(CurrentLabelStep);
-    const QString axis = AxisText(Set->DisplaySystem);
-    Fixed.Text3D1.SetText(axis);
-    Fixed.Text3D1.SetWidth(static_cast<float>(Characters(axis) / 2));
-    Fixed.Text3D1.SetScale(labelScale);
-    Fixed.Text3D2.SetText(Set->GridSizeText);
-    Fixed.Text3D2.SetWidth(static_cast<float>(Characters(Set->GridSizeText) / 2));
-    Fixed.Text3D2.SetScale(labelScale);
+void SceneBuilder::BuildAxisTexts(const GalaxySet& set, const SizeSteps& steps) {
+    const float labelScale = LabelScaleForStep(steps.Labels);
+    const QString axis = AxisText(set.DisplaySystem);
+    fixed_.Text3D1.SetText(axis);
+    fixed_.Text3D1.SetWidth(static_cast<float>(Characters(axis) / 2));
+    fixed_.Text3D1.SetScale(labelScale);
+    fixed_.Text3D2.SetText(set.GridSizeText);
+    fixed_.Text3D2.SetWidth(static_cast<float>(Characters(set.GridSizeText) / 2));
+    fixed_.Text3D2.SetScale(labelScale);
+}
+
+void PlaceLabelZ(tk::Object& label, const tk::Object& sphere) {
+    const double z = double(sphere.Position().Z) + double(sphere.Height()) / 2 +
+                     double(label.Scale().Z) * double(label.Height()) / 2;
+    label.SetPositionZ(static_cast<float>(z));
 }
 
 } // namespace orvanta

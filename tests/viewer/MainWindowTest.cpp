@@ -60,9 +60,7 @@ class MainWindow : public ::testing::Test {
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
-    QString LabelText(const char* name) const {
-        return form->findChild<QLabel*>(QString::fromLatin1(name))->text();
-    }
+    QString LabelText(Control label) const { return form->Widgets().Label(label)->text(); }
     void SelectAndRender(int entry) {
         form->CBxGalaxySet->setCurrentIndex(entry);
         QTest::mouseClick(form->BtnRender, Qt::LeftButton);
@@ -77,59 +75,90 @@ TEST_F(MainWindow, StartsWithTheFirstSetAndTheLayoutTexts) {
     EXPECT_EQ(form->CBxGalaxySet->itemText(1), "");
     EXPECT_EQ(form->CBxGalaxySet->itemText(2), "  Blanks  ");
     EXPECT_EQ(form->CBxGalaxySet->currentIndex(), 0);
-    EXPECT_EQ(form->Viewer().GalaxyCount, 2);
-    EXPECT_EQ(LabelText("LbXRotValue"), "270.00");
-    EXPECT_EQ(LabelText("LbCameraZValue"), "-70.00");
-    EXPECT_EQ(LabelText("LbRaiseLowerGridAlongZ"), "15");
+    EXPECT_EQ(form->Viewer().Built().GalaxyCount, 2);
+    EXPECT_EQ(LabelText(Control::LbXRotValue), "270.00");
+    EXPECT_EQ(LabelText(Control::LbCameraZValue), "-70.00");
+    EXPECT_EQ(LabelText(Control::LbRaiseLowerGridAlongZ), "15");
     EXPECT_EQ(form->TBRotX->Value(), 270.0f);
     // All five panel groups stand in one 90-pixel row at this width.
     EXPECT_EQ(form->Panel()->height(), 90);
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
 
+// Every control of the panel table stands in the window once, under its own name, as the
+// widget class of its kind; the bars have the table's ranges.
+TEST_F(MainWindow, PanelHoldsEveryControlOfTheTable) {
+    Start();
+    for (const ControlEntry& entry : PanelControls()) {
+        SCOPED_TRACE(entry.name);
+        QWidget* widget = form->Widgets().Widget(entry.id);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(form->findChildren<QWidget*>(QString::fromLatin1(entry.name)),
+                  QList<QWidget*>{widget});
+        switch (entry.kind) {
+        case ControlKind::List:
+            EXPECT_NO_THROW(form->Widgets().List(entry.id));
+            break;
+        case ControlKind::TrackBar:
+            EXPECT_EQ(form->Widgets().Bar(entry.id)->Min(), entry.range.min);
+            EXPECT_EQ(form->Widgets().Bar(entry.id)->Max(), entry.range.max);
+            break;
+        case ControlKind::IndicatorBox:
+            EXPECT_NO_THROW(form->Widgets().Box(entry.id));
+            break;
+        case ControlKind::Caption:
+        case ControlKind::ValueLabel:
+        case ControlKind::StepLabel:
+            EXPECT_NO_THROW(form->Widgets().Label(entry.id));
+            break;
+        default:
+            EXPECT_TRUE(IsButton(entry.kind));
+            EXPECT_NO_THROW(form->Widgets().Button(entry.id));
+        }
+    }
+}
+
 TEST_F(MainWindow, TrackBarsDriveTheRigAndTheirLabels) {
     Start();
     form->TBRotY->SetValue(45);
-    EXPECT_EQ(form->Viewer().Fixed.Dummy1.RotationAngle().Y, 45.0f);
-    EXPECT_EQ(LabelText("LbYRotValue"), "45.00");
+    EXPECT_EQ(form->Viewer().Fixed().Dummy1.RotationAngle().Y, 45.0f);
+    EXPECT_EQ(LabelText(Control::LbYRotValue), "45.00");
     form->TBRotY->setFocus();
     QTest::keyClick(form->TBRotY, Qt::Key_Right);
-    EXPECT_EQ(form->Viewer().Fixed.Dummy1.RotationAngle().Y, 46.0f);
+    EXPECT_EQ(form->Viewer().Fixed().Dummy1.RotationAngle().Y, 46.0f);
     form->TBPositionZ->SetValue(-30);
-    EXPECT_EQ(form->Viewer().Fixed.Camera1.Position().Z, -30.0f);
-    EXPECT_EQ(LabelText("LbCameraZValue"), "-30.00");
+    EXPECT_EQ(form->Viewer().Fixed().Camera1.Position().Z, -30.0f);
+    EXPECT_EQ(LabelText(Control::LbCameraZValue), "-30.00");
 }
 
 TEST_F(MainWindow, SwitchAndSizeButtonsReachTheirHandlers) {
     Start();
-    auto click = [this](const char* name) {
-        QTest::mouseClick(form->findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton);
+    auto click = [this](Control button) {
+        QTest::mouseClick(form->Widgets().Button(button), Qt::LeftButton);
     };
-    click("BtnLegendOnOff");
-    EXPECT_FALSE(form->Viewer().LegendOn);
-    click("BnZGridOnOff");
-    EXPECT_TRUE(form->Viewer().Fixed.Grid3D2.Visible()); // the set starts without it
-    click("BnIncreaseGalaxySize"); // the set starts at the largest sphere step
-    EXPECT_EQ(LabelText("LbCurrentSphereSize"), "8");
-    click("BnDecreaseGalaxySize");
-    EXPECT_EQ(LabelText("LbCurrentSphereSize"), "7");
-    EXPECT_EQ(form->findChild<QPushButton*>("BnIncreaseGalaxySize")->text(), "+");
+    click(Control::BtnLegendOnOff);
+    EXPECT_FALSE(form->Viewer().Switches().LegendOn());
+    click(Control::BnZGridOnOff);
+    EXPECT_TRUE(form->Viewer().Fixed().Grid3D2.Visible()); // the set starts without it
+    click(Control::BnIncreaseGalaxySize); // the set starts at the largest sphere step
+    EXPECT_EQ(LabelText(Control::LbCurrentSphereSize), "8");
+    click(Control::BnDecreaseGalaxySize);
+    EXPECT_EQ(LabelText(Control::LbCurrentSphereSize), "7");
+    EXPECT_EQ(form->Widgets().Button(Control::BnIncreaseGalaxySize)->text(), "+");
 }
 
 TEST_F(MainWindow, AnimationsRunOnTheirOwnUntilEnded) {
     Start();
-    auto button = [this](const char* name) {
-        return form->findChild<QPushButton*>(QString::fromLatin1(name));
-    };
-    QTest::mouseClick(button("BnAnimationSpeed1"), Qt::LeftButton);
-    QTest::mouseClick(button("BnStartAnimation"), Qt::LeftButton);
-    EXPECT_EQ(button("BnStartAnimation")->text(), "Pause Y");
-    QTRY_VERIFY_WITH_TIMEOUT(form->Viewer().Fixed.Dummy1.RotationAngle().Y > 0.5f, 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(LabelText("LbYRotValue") != "0.00", 5000);
-    QTest::mouseClick(button("BnEndAnimation"), Qt::LeftButton);
-    EXPECT_EQ(form->Viewer().Fixed.Dummy1.RotationAngle().Y, 0.0f);
-    EXPECT_EQ(LabelText("LbYRotValue"), "0.00");
-    EXPECT_EQ(button("BnStartAnimation")->text(), "Start Y");
+    auto button = [this](Control control) { return form->Widgets().Button(control); };
+    QTest::mouseClick(button(Control::BnAnimationSpeed1), Qt::LeftButton);
+    QTest::mouseClick(button(Control::BnStartAnimation), Qt::LeftButton);
+    EXPECT_EQ(button(Control::BnStartAnimation)->text(), "Pause Y");
+    QTRY_VERIFY_WITH_TIMEOUT(form->Viewer().Fixed().Dummy1.RotationAngle().Y > 0.5f, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(LabelText(Control::LbYRotValue) != "0.00", 5000);
+    QTest::mouseClick(button(Control::BnEndAnimation), Qt::LeftButton);
+    EXPECT_EQ(form->Viewer().Fixed().Dummy1.RotationAngle().Y, 0.0f);
+    EXPECT_EQ(LabelText(Control::LbYRotValue), "0.00");
+    EXPECT_EQ(button(Control::BnStartAnimation)->text(), "Start Y");
 }
 
 TEST_F(MainWindow, FailedRenderReportsAndTheNextRenderWorks) {
@@ -137,8 +166,8 @@ TEST_F(MainWindow, FailedRenderReportsAndTheNextRenderWorks) {
     SelectAndRender(3);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0], "'1,5' is not a valid floating point value");
-    EXPECT_EQ(form->Viewer().GalaxyCount, 0);
-    EXPECT_TRUE(form->Viewer().CaptionTitle.IsNull());
+    EXPECT_EQ(form->Viewer().Built().GalaxyCount, 0);
+    EXPECT_TRUE(form->Viewer().Built().CaptionTitle.IsNull());
 
     SelectAndRender(2); // "  Blanks  .txt" does not exist
     ASSERT_EQ(errors.size(), 2);
@@ -146,7 +175,7 @@ TEST_F(MainWindow, FailedRenderReportsAndTheNextRenderWorks) {
     EXPECT_TRUE(errors[1].contains("  Blanks  .txt")) << errors[1].toStdString();
 
     SelectAndRender(0);
-    EXPECT_EQ(form->Viewer().GalaxyCount, 2);
+    EXPECT_EQ(form->Viewer().Built().GalaxyCount, 2);
     EXPECT_EQ(errors.size(), 2);
 }
 
@@ -159,7 +188,7 @@ TEST_F(MainWindow, AboutButtonShowsAndHidesTheAboutWindow) {
     EXPECT_EQ(about->ImageViewer1->pixmap().size(), QSize(400, 300));
     // The main window keeps working while the About window is shown.
     SelectAndRender(0);
-    EXPECT_EQ(form->Viewer().GalaxyCount, 2);
+    EXPECT_EQ(form->Viewer().Built().GalaxyCount, 2);
     QTest::mouseClick(form->BnAbout, Qt::LeftButton);
     EXPECT_FALSE(about->isVisible());
 }
@@ -198,7 +227,7 @@ TEST_F(MainWindow, EmptyListStartsWithAnEmptyScene) {
     TForm1 window(folder.path() + QLatin1Char('/'));
     window.Form3DCreate();
     EXPECT_EQ(window.CBxGalaxySet->count(), 0);
-    EXPECT_EQ(window.Viewer().GalaxyCount, 0);
+    EXPECT_EQ(window.Viewer().Built().GalaxyCount, 0);
     EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -212,7 +241,7 @@ TEST_F(MainWindow, FramesShowTheSphereGridAndLegend) {
         return QColor(frame.pixel(p));
     };
     // The near galaxy's sphere: red at its projected centre.
-    const tk::Point3F near = form->Viewer().GalaxySpheres[0].Position();
+    const tk::Point3F near = form->Viewer().Built().GalaxySpheres[0].Position();
     const QColor sphere = pixelAtWindow(view->ProjectToWindow({near.X, near.Y, near.Z}));
     EXPECT_GT(sphere.red(), 90);
     EXPECT_LT(sphere.green(), 60);
@@ -270,7 +299,7 @@ TEST_F(MainWindow, DropLinesShowByPolicyAndTheMapLiesUnderTheGrid) {
     WriteFile(dir, "map.txt", description.join("\r\n").toUtf8());
     WriteFile(dir, "Orvanta List.txt", "Lines\r\n");
     Start();
-    ASSERT_EQ(form->Viewer().GalaxyCount, 3);
+    ASSERT_EQ(form->Viewer().Built().GalaxyCount, 3);
     tk::SceneView* view = form->View();
 
     QImage frame = view->GrabFrame();

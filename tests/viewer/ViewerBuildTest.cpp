@@ -28,7 +28,7 @@ class ViewerBuild : public ViewerTest {};
 
 TEST_F(ViewerBuild, GalaxiesGetSpheresDropLinesAndLabels) {
     Render("three", ThreeGalaxies());
-    ASSERT_EQ(viewer->GalaxyCount, 3);
+    ASSERT_EQ(viewer->Built().GalaxyCount, 3);
     struct Expected {
         const char* material;
         float x, z;
@@ -42,9 +42,9 @@ TEST_F(ViewerBuild, GalaxiesGetSpheresDropLinesAndLabels) {
     };
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        const tk::Object& sphere = viewer->GalaxySpheres[i];
-        const tk::Object& line = viewer->DropLines[i];
-        const tk::Object& label = viewer->GalaxyLabels[i];
+        const tk::Object& sphere = viewer->Built().GalaxySpheres[i];
+        const tk::Object& line = viewer->Built().DropLines[i];
+        const tk::Object& label = viewer->Built().GalaxyLabels[i];
         EXPECT_EQ(sphere.Name(), QStringLiteral("GalaxySpheres[%1]").arg(i));
         EXPECT_EQ(MaterialOf(sphere), expected[i].material);
         EXPECT_EQ(MaterialOf(line), expected[i].material);
@@ -69,15 +69,16 @@ TEST_F(ViewerBuild, GalaxiesGetSpheresDropLinesAndLabels) {
         EXPECT_FLOAT_EQ(label.Position().Z, sphere.Position().Z + 0.75f + 0.7f);
         EXPECT_EQ(label.RotationAngle(), tk::Point3F(270, 0, 0));
     }
-    EXPECT_EQ(viewer->GalaxyLabels[1].Text(), QStringLiteral(" "));
-    EXPECT_EQ(viewer->Set->Colour[1], 13); // the record takes the default colour
+    EXPECT_EQ(viewer->Built().GalaxyLabels[1].Text(), QStringLiteral(" "));
+    EXPECT_EQ(viewer->Built().Colour[1], 13);          // the record takes the default colour
+    EXPECT_EQ(viewer->Set().Colour[1], ColourDefault); // as read: the build leaves the set alone
     // The current material keeps the last target after the build.
-    EXPECT_EQ(viewer->CurrentMaterial.Get()->Name(), "LightMaterialSource07Green");
+    EXPECT_EQ(viewer->CurrentMaterial().Get()->Name(), "LightMaterialSource07Green");
 }
 
 TEST_F(ViewerBuild, CaptionsAndLegendStandAtTheirPixelPlaces) {
     Render("three", ThreeGalaxies());
-    const tk::Object& title = viewer->CaptionTitle;
+    const tk::Object& title = viewer->Built().CaptionTitle;
     EXPECT_EQ(title.Projection(), tk::Projection::Screen);
     EXPECT_EQ(title.Text(), "Test set");
     EXPECT_EQ(title.Width(), 48.0f);
@@ -85,12 +86,12 @@ TEST_F(ViewerBuild, CaptionsAndLegendStandAtTheirPixelPlaces) {
     EXPECT_EQ(title.FontSize(), 24.0f);
     EXPECT_TRUE(title.Bold());
     EXPECT_EQ(title.Position(), tk::Point3F(24 + 35, 110, 0));
-    const tk::Object& grid = viewer->CaptionGrid;
+    const tk::Object& grid = viewer->Built().CaptionGrid;
     EXPECT_FALSE(grid.Bold());
-    EXPECT_EQ(grid.Text(), viewer->Set->GridCaption);
+    EXPECT_EQ(grid.Text(), viewer->Set().GridCaption);
     EXPECT_EQ(grid.Position().X, grid.Width() / 2 + 35 + 20 + 48);
 
-    ASSERT_EQ(viewer->LegendCount, 2);
+    ASSERT_EQ(viewer->Built().LegendCount, 2);
     struct Row {
         float y;
         const char* material;
@@ -99,8 +100,8 @@ TEST_F(ViewerBuild, CaptionsAndLegendStandAtTheirPixelPlaces) {
     const Row rows[] = {{144, "LightMaterialSource01Red", 30},
                         {171, "LightMaterialSourcePink", 24}};
     for (int k = 0; k < 2; ++k) {
-        const tk::Object& sphere = viewer->LegendSpheres[k];
-        const tk::Object& text = viewer->LegendTexts[k];
+        const tk::Object& sphere = viewer->Built().LegendSpheres[k];
+        const tk::Object& text = viewer->Built().LegendTexts[k];
         EXPECT_EQ(sphere.Projection(), tk::Projection::Screen);
         EXPECT_EQ(sphere.Position(), tk::Point3F(35, rows[k].y, 0));
         EXPECT_EQ(sphere.Width(), 18.0f);
@@ -113,7 +114,7 @@ TEST_F(ViewerBuild, CaptionsAndLegendStandAtTheirPixelPlaces) {
 
 TEST_F(ViewerBuild, AxisTextsGridsTrackBarsAndValueLabels) {
     Render("three", ThreeGalaxies());
-    const FixedScene& fixed = viewer->Fixed;
+    const FixedScene& fixed = viewer->Fixed();
     EXPECT_EQ(fixed.Text3D1.Text(), "to Vernal Equinox");
     EXPECT_EQ(fixed.Text3D1.Width(), 8.5f);
     EXPECT_EQ(fixed.Text3D1.Scale(), tk::Point3F(1.4f, 1.4f, 1.4f));
@@ -121,19 +122,19 @@ TEST_F(ViewerBuild, AxisTextsGridsTrackBarsAndValueLabels) {
     EXPECT_EQ(fixed.Text3D2.Text(), "12.5 Mly");
     EXPECT_EQ(fixed.Text3D2.Width(), 4.0f);
     EXPECT_TRUE(fixed.Grid3D2.Visible());
-    EXPECT_EQ(fixed.Grid3D2.Position().Z, static_cast<float>(-viewer->Set->GridZOffset));
+    EXPECT_EQ(fixed.Grid3D2.Position().Z, static_cast<float>(-viewer->Set().GridZOffset));
 
-    const PanelState& panel = viewer->Panel;
-    EXPECT_EQ(panel.TBPositionZ.Value(), -55.5f);
+    const PanelState& panel = viewer->Panel();
+    EXPECT_EQ(panel.Bar(Control::TBPositionZ).Value(), -55.5f);
     EXPECT_EQ(fixed.Camera1.Position().Z, -55.5f);
-    EXPECT_EQ(panel.Text("LbCameraZValue"), "-55.50");
+    EXPECT_EQ(panel.Text(Control::LbCameraZValue), "-55.50");
     // The grid height did not change, so its handler did not run.
-    EXPECT_EQ(panel.Text("LbRaiseLowerGridAlongZ"), "15");
-    EXPECT_EQ(panel.Text("LbXRotValue"), "270.00");
-    EXPECT_EQ(panel.Text("LbYRotValue"), "0.00");
-    EXPECT_EQ(panel.Text("LbCurrentLabelSize"), "4");
-    EXPECT_EQ(panel.Text("LbCurrentSphereSize"), "2");
-    EXPECT_EQ(panel.Text("LbCurrentLineSize"), "-8");
+    EXPECT_EQ(panel.Text(Control::LbRaiseLowerGridAlongZ), "15");
+    EXPECT_EQ(panel.Text(Control::LbXRotValue), "270.00");
+    EXPECT_EQ(panel.Text(Control::LbYRotValue), "0.00");
+    EXPECT_EQ(panel.Text(Control::LbCurrentLabelSize), "4");
+    EXPECT_EQ(panel.Text(Control::LbCurrentSphereSize), "2");
+    EXPECT_EQ(panel.Text(Control::LbCurrentLineSize), "-8");
 }
 
 TEST_F(ViewerBuild, EmptySetStillSetsCaptionsAxisAndRotation) {
@@ -141,14 +142,14 @@ TEST_F(ViewerBuild, EmptySetStillSetsCaptionsAxisAndRotation) {
     empty.header[8] = "Galactic";
     empty.header[18] = "-20";
     Render("empty", empty);
-    EXPECT_EQ(viewer->GalaxyCount, 0);
-    EXPECT_EQ(viewer->LegendCount, 0);
-    EXPECT_TRUE(viewer->LegendOn);
-    EXPECT_FALSE(viewer->CaptionTitle.IsNull());
-    EXPECT_EQ(viewer->Fixed.Text3D1.Text(), "to Galactic Center");
-    EXPECT_FALSE(viewer->Fixed.Grid3D2.Visible());
-    EXPECT_EQ(viewer->Fixed.Dummy1.Position().Z, -20.0f);
-    EXPECT_EQ(viewer->Panel.Text("LbRaiseLowerGridAlongZ"), "-20.00");
+    EXPECT_EQ(viewer->Built().GalaxyCount, 0);
+    EXPECT_EQ(viewer->Built().LegendCount, 0);
+    EXPECT_TRUE(viewer->Switches().LegendOn());
+    EXPECT_FALSE(viewer->Built().CaptionTitle.IsNull());
+    EXPECT_EQ(viewer->Fixed().Text3D1.Text(), "to Galactic Center");
+    EXPECT_FALSE(viewer->Fixed().Grid3D2.Visible());
+    EXPECT_EQ(viewer->Fixed().Dummy1.Position().Z, -20.0f);
+    EXPECT_EQ(viewer->Panel().Text(Control::LbRaiseLowerGridAlongZ), "-20.00");
 }
 
 TEST_F(ViewerBuild, DefaultColourThatIsItselfDefaultShowsBlue) {
@@ -158,9 +159,9 @@ TEST_F(ViewerBuild, DefaultColourThatIsItselfDefaultShowsBlue) {
         .Record("A", "0", "0", "1", "Default")
         .Record("B", "1", "0", "2", "Default");
     Render("defaults", set);
-    EXPECT_EQ(MaterialOf(viewer->LegendSpheres[0]), "LightMaterialSource09Blue");
-    EXPECT_EQ(MaterialOf(viewer->GalaxySpheres[0]), "LightMaterialSource09Blue");
-    EXPECT_EQ(MaterialOf(viewer->GalaxySpheres[1]), "LightMaterialSource09Blue");
+    EXPECT_EQ(MaterialOf(viewer->Built().LegendSpheres[0]), "LightMaterialSource09Blue");
+    EXPECT_EQ(MaterialOf(viewer->Built().GalaxySpheres[0]), "LightMaterialSource09Blue");
+    EXPECT_EQ(MaterialOf(viewer->Built().GalaxySpheres[1]), "LightMaterialSource09Blue");
 }
 
 TEST_F(ViewerBuild, SizeTablesHoldOutOfRangeStepsAtNeutral) {

@@ -9,7 +9,7 @@ namespace {
 
 class ViewerCycle : public ViewerTest {
   protected:
-    int fixedObjects = viewer->Scene.Count();
+    int fixedObjects = viewer->Scene().Count();
 };
 
 SetFileBuilder Small() {
@@ -20,67 +20,72 @@ SetFileBuilder Small() {
 
 TEST_F(ViewerCycle, RotationBarsTurnTheRigAxisTextsAndLabels) {
     Render("small", Small());
-    viewer->Panel.TBRotY.SetValue(30);
-    viewer->Panel.TBRotZ.SetValue(12.5);
+    viewer->MoveTrackBar(Control::TBRotY, 30);
+    viewer->MoveTrackBar(Control::TBRotZ, 12.5);
     const tk::Point3F expected(270, 30, 12.5);
-    EXPECT_EQ(viewer->Fixed.Dummy1.RotationAngle(), expected);
-    EXPECT_EQ(viewer->Fixed.Text3D1.RotationAngle(), expected);
-    EXPECT_EQ(viewer->Fixed.Text3D2.RotationAngle(), expected);
-    for (int i = 0; i < viewer->GalaxyCount; ++i)
-        EXPECT_EQ(viewer->GalaxyLabels[i].RotationAngle(), expected);
-    EXPECT_EQ(viewer->LegendTexts[0].RotationAngle(), tk::Point3F(0, 0, 0)); // fixed to the screen
-    EXPECT_EQ(viewer->Panel.Text("LbYRotValue"), "30.00");
-    EXPECT_EQ(viewer->Panel.Text("LbZRotValue"), "12.50");
+    EXPECT_EQ(viewer->Fixed().Dummy1.RotationAngle(), expected);
+    EXPECT_EQ(viewer->Fixed().Text3D1.RotationAngle(), expected);
+    EXPECT_EQ(viewer->Fixed().Text3D2.RotationAngle(), expected);
+    for (int i = 0; i < viewer->Built().GalaxyCount; ++i)
+        EXPECT_EQ(viewer->Built().GalaxyLabels[i].RotationAngle(), expected);
+    EXPECT_EQ(viewer->Built().LegendTexts[0].RotationAngle(),
+              tk::Point3F(0, 0, 0)); // fixed to the screen
+    EXPECT_EQ(viewer->Panel().Text(Control::LbYRotValue), "30.00");
+    EXPECT_EQ(viewer->Panel().Text(Control::LbZRotValue), "12.50");
 
     // Whatever left the rig elsewhere, one bar moved sets all three angles from the bars.
-    viewer->Fixed.Dummy1.SetRotationAngle({1, 2, 3});
-    viewer->Panel.TBRotX.SetValue(180);
-    EXPECT_EQ(viewer->Fixed.Dummy1.RotationAngle(), tk::Point3F(180, 30, 12.5));
+    tk::Object rig = viewer->Fixed().Dummy1;
+    rig.SetRotationAngle({1, 2, 3});
+    viewer->MoveTrackBar(Control::TBRotX, 180);
+    EXPECT_EQ(viewer->Fixed().Dummy1.RotationAngle(), tk::Point3F(180, 30, 12.5));
 
     // The angles live in the bars, so they survive the next render.
     Render("small", Small());
-    EXPECT_EQ(viewer->GalaxyLabels[0].RotationAngle(), tk::Point3F(180, 30, 12.5));
+    EXPECT_EQ(viewer->Built().GalaxyLabels[0].RotationAngle(), tk::Point3F(180, 30, 12.5));
 }
 
 TEST_F(ViewerCycle, ZoomAndGridHeightBarsMoveCameraAndRig) {
-    viewer->Panel.TBPositionZ.SetValue(-200); // held at the bar's minimum
-    EXPECT_EQ(viewer->Fixed.Camera1.Position().Z, -120.0f);
-    EXPECT_EQ(viewer->Panel.Text("LbCameraZValue"), "-120.00");
-    viewer->Panel.TBRaiseLowerGridAlongZ.SetValue(-12.345);
-    EXPECT_EQ(viewer->Fixed.Dummy1.Position().Z, -12.345f);
-    EXPECT_EQ(viewer->Panel.Text("LbRaiseLowerGridAlongZ"), "-12.35");
+    viewer->MoveTrackBar(Control::TBPositionZ, -200); // held at the bar's minimum
+    EXPECT_EQ(viewer->Fixed().Camera1.Position().Z, -120.0f);
+    EXPECT_EQ(viewer->Panel().Text(Control::LbCameraZValue), "-120.00");
+    viewer->MoveTrackBar(Control::TBRaiseLowerGridAlongZ, -12.345);
+    EXPECT_EQ(viewer->Fixed().Dummy1.Position().Z, -12.345f);
+    EXPECT_EQ(viewer->Panel().Text(Control::LbRaiseLowerGridAlongZ), "-12.35");
 }
 
 TEST_F(ViewerCycle, FailedRenderLeavesAnEmptySceneAndTheNextOneWorks) {
     Render("small", Small());
-    ASSERT_EQ(viewer->Scene.Count(), fixedObjects + 2 * 3 + 2 + 2);
+    ASSERT_EQ(viewer->Scene().Count(), fixedObjects + 2 * 3 + 2 + 2);
 
     SetFileBuilder bad = Small();
     bad.Record("C", "1,5", "0", "1");
     EXPECT_EQ(RenderError("bad", bad.Bytes()), "'1,5' is not a valid floating point value");
-    EXPECT_EQ(viewer->Scene.Count(), fixedObjects);
-    EXPECT_EQ(viewer->GalaxyCount, 0);
+    EXPECT_EQ(viewer->Scene().Count(), fixedObjects);
+    EXPECT_EQ(viewer->Built().GalaxyCount, 0);
     // The reader already counted the bad set's legend; nothing of it was built.
-    EXPECT_EQ(viewer->LegendCount, 0);
+    EXPECT_EQ(viewer->Built().LegendCount, 0);
 
     EXPECT_EQ(RenderError("missing", QByteArray()).left(16), "'' is not a vali");
     Render("small", Small());
-    EXPECT_EQ(viewer->GalaxyCount, 2);
-    EXPECT_EQ(viewer->Scene.Count(), fixedObjects + 2 * 3 + 2 + 2);
+    EXPECT_EQ(viewer->Built().GalaxyCount, 2);
+    EXPECT_EQ(viewer->Scene().Count(), fixedObjects + 2 * 3 + 2 + 2);
 }
 
 TEST_F(ViewerCycle, RenderResetsSizeButtonsAndStoppedRotations) {
     Render("small", Small());
-    viewer->Panel.SetText("BnIncreaseGalaxySize", "MAX");
-    viewer->YRotationRunning = viewer->YRotationPaused = true;
-    viewer->Panel.BoxColours["ColBxYAnimation"] = PanelState::ActiveColour;
-    viewer->Panel.SetText("BnStartAnimation", "Pause Y");
+    for (int i = 0; i < 8; ++i)
+        viewer->BnIncreaseGalaxySizeClick(); // the end of the range blanks the button
+    ASSERT_EQ(viewer->Panel().Text(Control::BnIncreaseGalaxySize), " ");
+    viewer->BnStartAnimationClick();
+    viewer->BnStartAnimationClick(); // paused
+    ASSERT_TRUE(viewer->Animations().YRotationPaused());
+    ASSERT_EQ(viewer->Panel().BoxColour(Control::ColBxYAnimation), ActiveColour);
     Render("small", Small());
-    EXPECT_EQ(viewer->Panel.Text("BnIncreaseGalaxySize"), "+");
-    EXPECT_FALSE(viewer->YRotationRunning);
-    EXPECT_FALSE(viewer->YRotationPaused);
-    EXPECT_EQ(viewer->Panel.BoxColours["ColBxYAnimation"], PanelState::IdleColour);
-    EXPECT_EQ(viewer->Panel.Text("BnStartAnimation"), "Start Y");
+    EXPECT_EQ(viewer->Panel().Text(Control::BnIncreaseGalaxySize), "+");
+    EXPECT_FALSE(viewer->Animations().YRotationRunning());
+    EXPECT_FALSE(viewer->Animations().YRotationPaused());
+    EXPECT_EQ(viewer->Panel().BoxColour(Control::ColBxYAnimation), IdleColour);
+    EXPECT_EQ(viewer->Panel().Text(Control::BnStartAnimation), "Start Y");
 }
 
 TEST_F(ViewerCycle, MapPlaneShowsTogglesAndGoesWithTheSet) {
@@ -103,20 +108,20 @@ TEST_F(ViewerCycle, MapPlaneShowsTogglesAndGoesWithTheSet) {
     SetFileBuilder set = Small();
     set.header[19] = "map";
     Render("mapped", set);
-    EXPECT_TRUE(viewer->Set->Map.MapPresent);
-    EXPECT_TRUE(viewer->Fixed.Plane1.Visible());
-    EXPECT_TRUE(viewer->Materials.LightMaterialSourcePlane->HasTexture());
+    EXPECT_TRUE(viewer->Set().Map.MapPresent);
+    EXPECT_TRUE(viewer->Fixed().Plane1.Visible());
+    EXPECT_TRUE(viewer->Materials().LightMaterialSourcePlane->HasTexture());
 
     viewer->BnBitmapOnOffClick();
-    EXPECT_FALSE(viewer->Fixed.Plane1.Visible());
+    EXPECT_FALSE(viewer->Fixed().Plane1.Visible());
     Render("mapped", set); // every completed render shows the map again
-    EXPECT_TRUE(viewer->Fixed.Plane1.Visible());
+    EXPECT_TRUE(viewer->Fixed().Plane1.Visible());
 
     Render("small", Small());
-    EXPECT_FALSE(viewer->Set->Map.MapPresent);
-    EXPECT_FALSE(viewer->Fixed.Plane1.Visible());
+    EXPECT_FALSE(viewer->Set().Map.MapPresent);
+    EXPECT_FALSE(viewer->Fixed().Plane1.Visible());
     viewer->BnBitmapOnOffClick(); // no map: the button does nothing
-    EXPECT_FALSE(viewer->Fixed.Plane1.Visible());
+    EXPECT_FALSE(viewer->Fixed().Plane1.Visible());
 }
 
 TEST_F(ViewerCycle, EveryShippedSampleBuilds) {
@@ -127,9 +132,9 @@ TEST_F(ViewerCycle, EveryShippedSampleBuilds) {
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         shipped.BtnRenderClick(name);
-        EXPECT_GT(shipped.GalaxyCount, 0);
-        EXPECT_EQ(shipped.GalaxyCount, shipped.Set->GalaxyCount);
-        EXPECT_EQ(shipped.Fixed.Plane1.Visible(), shipped.Set->Map.MapPresent);
+        EXPECT_GT(shipped.Built().GalaxyCount, 0);
+        EXPECT_EQ(shipped.Built().GalaxyCount, shipped.Set().GalaxyCount);
+        EXPECT_EQ(shipped.Fixed().Plane1.Visible(), shipped.Set().Map.MapPresent);
     }
 }
 

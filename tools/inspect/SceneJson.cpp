@@ -2,6 +2,9 @@
 
 #include "GalaxyViewer.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace orvanta {
 
 namespace {
@@ -40,34 +43,39 @@ void WriteObject(const tk::ObjectData& o, JsonWriter& json) {
     json.EndObject();
 }
 
+// The controls whose texts the logic writes, then the track bars, each by name.
 void WriteControls(const PanelState& panel, JsonWriter& json) {
+    std::vector<QString> texts, bars;
+    for (const ControlEntry& entry : PanelControls()) {
+        if (HasLiveText(entry.kind))
+            texts.push_back(QString::fromLatin1(entry.name));
+        else if (entry.kind == ControlKind::TrackBar)
+            bars.push_back(QString::fromLatin1(entry.name));
+    }
+    std::sort(texts.begin(), texts.end());
+    std::sort(bars.begin(), bars.end());
     json.Key(QStringLiteral("Controls"));
     json.BeginObject();
-    for (const auto& [name, text] : panel.Texts)
-        json.Field(name, text);
-    const std::pair<const char*, const TrackBarState*> bars[] = {
-        {"TBPositionZ", &panel.TBPositionZ},
-        {"TBRaiseLowerGridAlongZ", &panel.TBRaiseLowerGridAlongZ},
-        {"TBRotX", &panel.TBRotX},
-        {"TBRotY", &panel.TBRotY},
-        {"TBRotZ", &panel.TBRotZ}};
-    for (const auto& [name, bar] : bars)
-        json.Field(QString::fromLatin1(name), bar->Value());
+    for (const QString& name : texts)
+        json.Field(name, panel.Text(*ControlByName(name)));
+    for (const QString& name : bars)
+        json.Field(name, panel.Bar(*ControlByName(name)).Value());
     json.EndObject();
 }
 
 void WriteFlags(const GalaxyViewer& viewer, JsonWriter& json) {
+    const ViewSwitches& switches = viewer.Switches();
     json.Key(QStringLiteral("Flags"));
     json.BeginObject();
-    json.Field(QStringLiteral("LinesOn"), viewer.LinesOn);
-    json.Field(QStringLiteral("LabelsOn"), viewer.LabelsOn);
-    json.Field(QStringLiteral("LegendOn"), viewer.LegendOn);
-    json.Field(QStringLiteral("MapPresent"), viewer.Set->Map.MapPresent);
-    json.Field(QStringLiteral("CurrentSphereStep"), unsigned{viewer.CurrentSphereStep});
-    json.Field(QStringLiteral("CurrentLineStep"), unsigned{viewer.CurrentLineStep});
-    json.Field(QStringLiteral("CurrentLabelStep"), unsigned{viewer.CurrentLabelStep});
-    json.Field(QStringLiteral("GalaxyCount"), viewer.GalaxyCount);
-    json.Field(QStringLiteral("LegendCount"), viewer.LegendCount);
+    json.Field(QStringLiteral("LinesOn"), switches.LinesOn());
+    json.Field(QStringLiteral("LabelsOn"), switches.LabelsOn());
+    json.Field(QStringLiteral("LegendOn"), switches.LegendOn());
+    json.Field(QStringLiteral("MapPresent"), viewer.Set().Map.MapPresent);
+    json.Field(QStringLiteral("CurrentSphereStep"), unsigned{switches.Steps().Spheres});
+    json.Field(QStringLiteral("CurrentLineStep"), unsigned{switches.Steps().Lines});
+    json.Field(QStringLiteral("CurrentLabelStep"), unsigned{switches.Steps().Labels});
+    json.Field(QStringLiteral("GalaxyCount"), viewer.Built().GalaxyCount);
+    json.Field(QStringLiteral("LegendCount"), viewer.Built().LegendCount);
     json.EndObject();
 }
 
@@ -76,10 +84,10 @@ void WriteFlags(const GalaxyViewer& viewer, JsonWriter& json) {
 void WriteSceneMembers(const GalaxyViewer& viewer, JsonWriter& json) {
     json.Key(QStringLiteral("Objects"));
     json.BeginArray();
-    viewer.Scene.ForEach(
+    viewer.Scene().ForEach(
         [&json](tk::ObjectId, const tk::ObjectData& data) { WriteObject(data, json); });
     json.EndArray();
-    WriteControls(viewer.Panel, json);
+    WriteControls(viewer.Panel(), json);
     WriteFlags(viewer, json);
 }
 

@@ -52,7 +52,7 @@ void PrintLine(FILE* stream, const QString& text) {
 int DumpScene(const QString& path, const QString& folder, const QString& thousandsSeparator) {
 #ifdef ORVANTA_SCENE_DUMP
     auto viewer = std::make_unique<orvanta::GalaxyViewer>(folder, thousandsSeparator);
-    viewer->GalaxySetPath = path;
+    viewer->SelectSetFile(path);
     try {
         viewer->RenderGalaxies();
     } catch (const std::exception& error) {

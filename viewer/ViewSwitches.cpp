@@ -1,0 +1,155 @@
+#include "ViewSwitches.h"
+
+namespace orvanta {
+
+namespace {
+
+constexpr int LargestStep = 16;
+
+// The two buttons and the value label of one size row.
+struct SizeRow {
+    Control plus;
+    Control minus;
+    Control value;
+};
+
+const SizeRow& Row(SizedPart part) {
+    static const SizeRow rows[] = {
+        {Control::BnIncreaseLabelSize, Control::BnDecreaseLabelSize, Control::LbCurrentLabelSize},
+        {Control::BnIncreaseGalaxySize, Control::BnDecreaseGalaxySize,
+         Control::LbCurrentSphereSize},
+        {Control::BnIncreaseLineWidth, Control::BnDecreaseLineWidth, Control::LbCurrentLineSize},
+    };
+    return rows[static_cast<int>(part)];
+}
+
+} // namespace
+
+ViewSwitches::ViewSwitches(const BuiltScene& built, const GalaxySet& set, FixedScene& fixed,
+                           PanelState& panel)
+    : built_(built), set_(set), fixed_(fixed), panel_(panel) {}
+
+void ViewSwitches::TakeFromSet() {
+    steps_ = {set_.SphereStep, set_.LineStep, set_.LabelStep};
+    linesOn_ = set_.LinesOn;
+    labelsOn_ = set_.LabelsOn;
+    panel_.ShowValue(Control::LbCurrentLabelSize, steps_.Labels);
+    panel_.ShowValue(Control::LbCurrentSphereSize, steps_.Spheres);
+    panel_.ShowValue(Control::LbCurrentLineSize, steps_.Lines);
+}
+
+void ViewSwitches::ResetSizeButtons() {
+    for (const ControlEntry& entry : PanelControls()) {
+        if (entry.kind == ControlKind::StepButton)
+            panel_.ResetText(entry.id);
+    }
+}
+
+// Policy Always is never hidden and Never is never shown; FollowToggle follows the switch.
+void ViewSwitches::ToggleLines() {
+    const ShowPolicy spared = linesOn_ ? ShowAlways : ShowNever;
+    for (int i = 0; i < built_.GalaxyCount; ++i) {
+        if (set_.LinePolicy[i] != spared) {
+            tk::Object line = built_.DropLines[i];
+            line.SetVisible(!linesOn_);
+        }
+    }
+    linesOn_ = !linesOn_;
+}
+
+void ViewSwitches::ToggleLabels() {
+    const ShowPolicy spared = labelsOn_ ? ShowAlways : ShowNever;
+    for (int i = 0; i < built_.GalaxyCount; ++i) {
+        if (set_.LabelPolicy[i] != spared) {
+            tk::Object label = built_.GalaxyLabels[i];
+            label.SetVisible(!labelsOn_);
+        }
+    }
+    labelsOn_ = !labelsOn_;
+}
+
+void ViewSwitches::ToggleLegend() {
+    const bool show = !legendOn_;
+    // After a failed render there are no captions to switch.
+    for (tk::Object caption : {built_.CaptionTitle, built_.CaptionGrid}) {
+        if (!caption.IsNull())
+            caption.SetVisible(show);
+    }
+    legendOn_ = show;
+    for (int k = 0; k < built_.LegendCount; ++k) {
+        for (tk::Object row : {built_.LegendSpheres[k], built_.LegendTexts[k]})
+            row.SetVisible(show);
+    }
+}
+
+void ViewSwitches::ToggleSecondGrid() {
+    fixed_.Grid3D2.SetVisible(!fixed_.Grid3D2.Visible());
+}
+
+void ViewSwitches::ToggleMap() {
+    if (set_.Map.MapPresent)
+        fixed_.Plane1.SetVisible(!fixed_.Plane1.Visible());
+}
+
+// At the end of the range nothing changes but the value label; reaching the end blanks the
+// pressed button's caption, any other step restores both.
+void ViewSwitches::StepSize(SizedPart part, int delta) {
+    const SizeRow& row = Row(part);
+    SizeStep& step = part == SizedPart::Labels    ? steps_.Labels
+                     : part == SizedPart::Spheres ? steps_.Spheres
+                                                  : steps_.Lines;
+    const int limit = delta > 0 ? LargestStep : 0;
+    if (step != limit) {
+        step = static_cast<SizeStep>(step + delta);
+        if (step == limit) {
+            panel_.SetText(delta > 0 ? row.plus : row.minus, QStringLiteral(" "));
+        } else {
+            panel_.ResetText(row.plus);
+            panel_.ResetText(row.minus);
+        }
+        switch (part) {
+        case SizedPart::Labels:
+            ApplyLabelScale();
+            break;
+        case SizedPart::Spheres:
+            ApplySphereSize();
+            break;
+        case SizedPart::Lines:
+            ApplyLineWidth();
+            break;
+        }
+    }
+    panel_.ShowValue(row.value, step);
+}
+
+void ViewSwitches::ApplyLabelScale() {
+    const float scale = LabelScaleForStep(steps_.Labels);
+    for (int i = 0; i < built_.GalaxyCount; ++i) {
+        tk::Object label = built_.GalaxyLabels[i];
+        label.SetScale(scale);
+        PlaceLabelZ(label, built_.GalaxySpheres[i]);
+    }
+    fixed_.Text3D1.SetScale(scale);
+    fixed_.Text3D2.SetScale(scale);
+}
+
+void ViewSwitches::ApplySphereSize() {
+    const float size = SphereSizeForStep(steps_.Spheres);
+    for (int i = 0; i < built_.GalaxyCount; ++i) {
+        tk::Object sphere = built_.GalaxySpheres[i];
+        tk::Object label = built_.GalaxyLabels[i];
+        sphere.SetSize(size, size, size);
+        PlaceLabelZ(label, sphere);
+    }
+}
+
+void ViewSwitches::ApplyLineWidth() {
+    const float width = LineWidthForStep(steps_.Lines);
+    for (int i = 0; i < built_.GalaxyCount; ++i) {
+        tk::Object line = built_.DropLines[i];
+        line.SetWidth(width);
+        line.SetHeight(width);
+    }
+}
+
+} // namespace orvanta
