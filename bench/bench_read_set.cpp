@@ -45,8 +45,6 @@ void BM_ReadGalaxySet(benchmark::State& state) {
     auto set = std::make_unique<orvanta::GalaxySet>();
     const orvanta::NumberFormat format;
     for (auto _ : state) {
-        set->LegendCount = 0;
-        set->GalaxyCount = 0;
         orvanta::ReadGalaxySet(path, SharedFixture().dir.path() + '/', *set, format);
         benchmark::DoNotOptimize(set->ScenePositions[0]);
     }
@@ -58,7 +56,8 @@ void BM_ComputePositions(benchmark::State& state) {
     orvanta::ReadGalaxySet(SharedFixture().path, SharedFixture().dir.path() + '/', *set, {});
     const orvanta::NumberFormat format;
     for (auto _ : state) {
-        orvanta::ComputePositions(*set, format);
+        orvanta::ComputePositions(*set);
+        orvanta::FitScene(*set, format);
         benchmark::DoNotOptimize(set->ScenePositions[0]);
     }
 }

@@ -20,21 +20,21 @@ const std::array<QString, 9> UnitNames = {
 // then multiplies by 1000, never by a precomputed factor.
 double ToParsecs(double v, DistanceUnit from) {
     switch (from) {
-    case UnitAU:
+    case DistanceUnit::AU:
         return v / AuPerParsec;
-    case UnitLy:
+    case DistanceUnit::Ly:
         return v / LightYearsPerParsec;
-    case UnitKly:
+    case DistanceUnit::Kly:
         return v / LightYearsPerParsec * 1000;
-    case UnitMly:
+    case DistanceUnit::Mly:
         return v / LightYearsPerParsec * 1000000;
-    case UnitGly:
+    case DistanceUnit::Gly:
         return v / LightYearsPerParsec * 1000000000;
-    case UnitKpc:
+    case DistanceUnit::Kpc:
         return v * 1000;
-    case UnitMpc:
+    case DistanceUnit::Mpc:
         return v * 1000000;
-    case UnitGpc:
+    case DistanceUnit::Gpc:
         return v * 1000000000;
     default:
         return v; // pc, and codes outside the table
@@ -43,21 +43,21 @@ double ToParsecs(double v, DistanceUnit from) {
 
 double FromParsecs(double v, DistanceUnit to) {
     switch (to) {
-    case UnitAU:
+    case DistanceUnit::AU:
         return v * AuPerParsec;
-    case UnitLy:
+    case DistanceUnit::Ly:
         return v * LightYearsPerParsec;
-    case UnitKly:
+    case DistanceUnit::Kly:
         return v * LightYearsPerParsec / 1000;
-    case UnitMly:
+    case DistanceUnit::Mly:
         return v * LightYearsPerParsec / 1000000;
-    case UnitGly:
+    case DistanceUnit::Gly:
         return v * LightYearsPerParsec / 1000000000;
-    case UnitKpc:
+    case DistanceUnit::Kpc:
         return v / 1000;
-    case UnitMpc:
+    case DistanceUnit::Mpc:
         return v / 1000000;
-    case UnitGpc:
+    case DistanceUnit::Gpc:
         return v / 1000000000;
     default:
         return v;
@@ -66,24 +66,24 @@ double FromParsecs(double v, DistanceUnit to) {
 
 } // namespace
 
-DistanceUnit DistanceUnitFromName(const QString& name) {
+std::optional<DistanceUnit> DistanceUnitFromName(const QString& name) {
     for (std::size_t code = 0; code < UnitNames.size(); ++code) {
         if (name == UnitNames[code])
             return static_cast<DistanceUnit>(code);
     }
-    return NoDistanceUnit;
+    return std::nullopt;
 }
 
 DistanceUnit RequireDistanceUnit(const QString& name) {
-    const DistanceUnit unit = DistanceUnitFromName(name);
-    if (unit == NoDistanceUnit)
+    const std::optional<DistanceUnit> unit = DistanceUnitFromName(name);
+    if (!unit)
         throw CatalogueError(QStringLiteral("'%1' is not a valid distance unit").arg(name));
-    return unit;
+    return *unit;
 }
 
 void DistanceUnitName(DistanceUnit code, QString& destination) {
-    if (code < UnitNames.size())
-        destination = UnitNames[code];
+    if (const auto index = static_cast<std::size_t>(code); index < UnitNames.size())
+        destination = UnitNames[index];
 }
 
 void ConvertDistance(double value, DistanceUnit from, DistanceUnit to, double& result) {

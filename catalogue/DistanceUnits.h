@@ -7,10 +7,12 @@
 
 #include "GalaxyTypes.h"
 
+#include <optional>
+
 namespace orvanta {
 
-// Code of the unit named exactly (case-sensitive, untrimmed); NoDistanceUnit otherwise.
-DistanceUnit DistanceUnitFromName(const QString& name);
+// The unit named exactly (case-sensitive, untrimmed); nothing for any other text.
+std::optional<DistanceUnit> DistanceUnitFromName(const QString& name);
 
 // Like DistanceUnitFromName, but raises "'%s' is not a valid distance unit" for a text
 // that names no unit.

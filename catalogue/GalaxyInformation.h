@@ -1,8 +1,10 @@
 // GalaxyInformation.h - the catalogue: everything between a set file and the scene.
 //
-// Reading a set (ReadGalaxySet) parses the file, converts the positions to the display
-// system and unit, fits them into the scene, writes the captions and prepares the map
-// image. Nothing here draws or touches a window; every routine runs without a display.
+// Reading a set (ReadGalaxySet) runs four stages, each callable on its own: parsing the
+// file (SetFileParser.h), the positions in the display system and unit
+// (PositionPipeline.h), fitting them into the scene with the captions (SceneFitting.h)
+// and the map image (MapImage.h). Nothing here draws or touches a window; every routine
+// runs without a display.
 #pragma once
 
 #include "CatalogueError.h"
@@ -12,5 +14,8 @@
 #include "NumberText.h"
 #include "PositionPipeline.h"
 #include "SceneFitting.h"
+#include "SetFileParser.h"
 #include "SetFileReader.h"
+#include "SetListFile.h"
+#include "SetWords.h"
 #include "SkyTransforms.h"

@@ -1,9 +1,10 @@
 // GalaxyTypes.h - the codes and the set record shared by the whole catalogue.
 //
-// A read of one set file fills a GalaxySet in place: the header, the legend, the
-// galaxy records, and (from the position pipeline and the scene fitting) the scene
-// positions and the caption texts. Per-galaxy data live in fixed-capacity arrays with
-// the count beside them, so a read allocates nothing per galaxy beyond its name.
+// A read of one set file makes one GalaxySet, stage by stage: the parser fills the
+// header, the legend and the galaxy records, the position stage the raw positions, the
+// fitting the scene positions and the caption texts, the map stage the map image.
+// Per-galaxy data live in fixed-capacity arrays with the count beside them, so a read
+// allocates nothing per galaxy beyond its name.
 #pragma once
 
 #include <QImage>
@@ -19,45 +20,71 @@ namespace orvanta {
 inline constexpr int MaxGalaxies = 5800;
 inline constexpr int MaxLegendEntries = 5800;
 
-using SkySystem = std::uint8_t;
-inline constexpr SkySystem Equatorial = 0;
-inline constexpr SkySystem Galactic = 1;
-inline constexpr SkySystem Supergalactic = 2;
+// The sky systems a set file names; codes as the set files' documentation numbers them.
+enum class SkySystem : std::uint8_t { Equatorial = 0, Galactic = 1, Supergalactic = 2 };
 
-using DistanceUnit = std::uint8_t;
-inline constexpr DistanceUnit UnitAU = 0;
-inline constexpr DistanceUnit UnitLy = 1;
-inline constexpr DistanceUnit UnitKly = 2;
-inline constexpr DistanceUnit UnitMly = 3;
-inline constexpr DistanceUnit UnitGly = 4;
-inline constexpr DistanceUnit UnitPc = 5;
-inline constexpr DistanceUnit UnitKpc = 6;
-inline constexpr DistanceUnit UnitMpc = 7;
-inline constexpr DistanceUnit UnitGpc = 8;
-// What DistanceUnitFromName gives for a text that names no unit.
-inline constexpr DistanceUnit NoDistanceUnit = 255;
+// The nine distance units, in the order of the unit table.
+enum class DistanceUnit : std::uint8_t { AU = 0, Ly, Kly, Mly, Gly, Pc, Kpc, Mpc, Gpc };
 
-using GalaxyColour = std::uint8_t;
-inline constexpr GalaxyColour ColourRed = 0;
-inline constexpr GalaxyColour ColourBlue = 8;
-inline constexpr GalaxyColour ColourDarkBlue = 17;
-inline constexpr GalaxyColour ColourDefault = 18;
+// The colour names of set files; Default stands for the set's default colour.
+enum class GalaxyColour : std::uint8_t {
+    Red = 0,
+    RedOrange,
+    Orange,
+    OrangeYellow,
+    Yellow,
+    YellowGreen,
+    Green,
+    GreenBlue,
+    Blue,
+    BluePurple,
+    Purple,
+    Brown,
+    White,
+    Pink,
+    Salmon,
+    Gray,
+    DarkGray,
+    DarkBlue,
+    Default
+};
 
-// Size step 0..16; files write it as -8..8, 8 is the neutral size.
-using SizeStep = std::uint8_t;
-inline constexpr SizeStep NeutralSizeStep = 8;
+// Whether a galaxy's drop line or label shows: always, never, or as its switch says.
+enum class ShowPolicy : std::uint8_t { Always = 0, Never = 1, FollowToggle = 2 };
 
-using ShowPolicy = std::uint8_t;
-inline constexpr ShowPolicy ShowAlways = 0;
-inline constexpr ShowPolicy ShowNever = 1;
-inline constexpr ShowPolicy ShowFollowToggle = 2;
+// A size step 0..16 of spheres, drop lines or labels. Files write it as -8..8, the panel
+// shows it the same way, and 8 is the neutral size. Its own type, so that a step never
+// mixes with a count or a code.
+class SizeStep {
+  public:
+    static constexpr int Smallest = 0;
+    static constexpr int Largest = 16;
+    static constexpr int NeutralIndex = 8;
 
+    constexpr SizeStep() = default;
+    // An index outside 0..16 gives the neutral step, as an unknown size text does.
+    constexpr explicit SizeStep(int index)
+        : index_(static_cast<std::uint8_t>(index < Smallest || index > Largest ? NeutralIndex
+                                                                               : index)) {}
+
+    constexpr int Index() const { return index_; }
+    // The step as files and the panel write it: -8..8.
+    constexpr int Shown() const { return index_ - NeutralIndex; }
+    friend constexpr bool operator==(SizeStep, SizeStep) = default;
+
+  private:
+    std::uint8_t index_ = NeutralIndex;
+};
+inline constexpr SizeStep NeutralSizeStep{};
+
+// Positions in the catalogue are computed in double precision; the scene stores them in
+// single precision only when the objects are built.
 struct Vec3d {
     double x = 0, y = 0, z = 0;
 };
 
 struct LegendEntry {
-    GalaxyColour Colour = ColourBlue;
+    GalaxyColour Colour = GalaxyColour::Blue;
     QString Text;
 };
 
@@ -86,11 +113,11 @@ struct MapState {
 struct GalaxySet {
     // Header (lines 5 to 19 of a set file).
     QString TitleText;
-    DistanceUnit InputUnit = UnitPc;
-    SkySystem InputSystem = Equatorial;
-    SkySystem DisplaySystem = Equatorial;
-    DistanceUnit DisplayUnit = UnitPc;
-    GalaxyColour DefaultColour = ColourBlue;
+    DistanceUnit InputUnit = DistanceUnit::Pc;
+    SkySystem InputSystem = SkySystem::Equatorial;
+    SkySystem DisplaySystem = SkySystem::Equatorial;
+    DistanceUnit DisplayUnit = DistanceUnit::Pc;
+    GalaxyColour DefaultColour = GalaxyColour::Blue;
     SizeStep SphereStep = NeutralSizeStep;
     SizeStep LineStep = NeutralSizeStep;
     SizeStep LabelStep = NeutralSizeStep;

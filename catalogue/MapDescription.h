@@ -11,7 +11,7 @@ namespace orvanta {
 
 struct MapDescription {
     QString ImageFileName; // the picture, beside the description
-    DistanceUnit BitmapDU = UnitPc;
+    DistanceUnit BitmapDU = DistanceUnit::Pc;
     QString MapSystem;      // read for people; the picture is placed unchanged
     int BitmapSize = 0;     // N: side of the square picture in pixels
     double BitmapScale = 0; // length of one pixel in BitmapDU, greater than 0

@@ -3,7 +3,6 @@
 #include "PositionPipeline.h"
 
 #include "DistanceUnits.h"
-#include "SceneFitting.h"
 #include "SkyTransforms.h"
 
 #include <QStringList>
@@ -28,11 +27,11 @@ constexpr SkyTransform DispatchTable[3][3] = {
 };
 
 SkyTransform TransformFor(SkySystem input, SkySystem display) {
-    // The reader only hands over known systems; an unknown code must still not index
-    // past the table.
-    if (input > Supergalactic || display > Supergalactic)
+    const auto from = static_cast<std::size_t>(input), to = static_cast<std::size_t>(display);
+    // A code cast from outside the enumeration must still not index past the table.
+    if (from > 2 || to > 2)
         return nullptr;
-    return DispatchTable[input][display];
+    return DispatchTable[from][to];
 }
 
 // Puts supergalactic longitude 102.9 (towards the Virgo cluster) on the +x axis.
@@ -109,7 +108,7 @@ void SphericalToCartesian(double longitude, double latitude, double distance, Ve
     result.z = distance * SinDeg(latitude);
 }
 
-void ComputePositions(GalaxySet& set, const NumberFormat& format) {
+void ComputePositions(GalaxySet& set) {
     const int count = std::clamp(set.GalaxyCount, 0, MaxGalaxies);
     const bool convertUnit = set.InputUnit != set.DisplayUnit;
     const SkyTransform transform = TransformFor(set.InputSystem, set.DisplaySystem);
@@ -122,18 +121,16 @@ void ComputePositions(GalaxySet& set, const NumberFormat& format) {
 
         double longitude = set.Longitude[i];
         double latitude = set.Latitude[i];
-        if (set.InputSystem == Equatorial)
+        if (set.InputSystem == SkySystem::Equatorial)
             longitude = longitude * 15; // right ascension hours to degrees
         if (transform != nullptr)
             transform(longitude, latitude, longitude, latitude);
-        if (set.DisplaySystem == Supergalactic)
+        if (set.DisplaySystem == SkySystem::Supergalactic)
             longitude = ShiftSupergalactic(longitude);
 
         SphericalToCartesian(longitude, latitude, distance, set.RawPositions[i]);
     }
     LeaveOutUnplaceable(set, count, set.DisplayUnit);
-
-    FitScene(set, format);
 }
 
 } // namespace orvanta

@@ -1,11 +1,10 @@
 // PositionPipeline.h - from what a set file says to Cartesian positions.
 //
 // Converts every distance to the display unit, every sky position to the display
-// system, and writes RawPositions; then runs the scene fitting.
+// system, and writes RawPositions. The scene fitting is the next stage.
 #pragma once
 
 #include "GalaxyTypes.h"
-#include "NumberText.h"
 
 namespace orvanta {
 
@@ -14,10 +13,9 @@ inline constexpr double SupergalacticShift = 102.9;
 
 void SphericalToCartesian(double longitude, double latitude, double distance, Vec3d& result);
 
-// Fills set.RawPositions from set.Longitude/Latitude/Distance (which stay as read),
-// leaves out (with a warning naming them) the galaxies whose positions are not finite
-// numbers in the display unit, then calls FitScene. The caller guarantees known system and unit
-// codes.
-void ComputePositions(GalaxySet& set, const NumberFormat& format);
+// Fills set.RawPositions from set.Longitude/Latitude/Distance (which stay as read) and
+// leaves out, with a warning naming them, the galaxies whose positions are not finite
+// numbers in the display unit.
+void ComputePositions(GalaxySet& set);
 
 } // namespace orvanta

@@ -3,7 +3,6 @@
 #include "SceneFitting.h"
 
 #include "DistanceUnits.h"
-#include "MapImage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,11 +97,11 @@ void PlaceGalaxies(GalaxySet& set, int count) {
 
 QString SystemName(SkySystem system) {
     switch (system) {
-    case Equatorial:
+    case SkySystem::Equatorial:
         return QStringLiteral("Equatorial");
-    case Galactic:
+    case SkySystem::Galactic:
         return QStringLiteral("Galactic");
-    case Supergalactic:
+    case SkySystem::Supergalactic:
         return QStringLiteral("Supergalactic");
     default:
         return {};
@@ -149,9 +148,6 @@ void FitScene(GalaxySet& set, const NumberFormat& format) {
     set.GridSizeText =
         TextByMagnitude(GridWidthRows, gridWidth, gridWidth, format) + QLatin1Char(' ') + unitName;
     set.GridZOffset = fit.SceneScale * fit.MinCoord.z;
-
-    if (set.Map.MapPresent)
-        PrepareMapImage(set);
 }
 
 } // namespace orvanta

@@ -12,7 +12,7 @@ inline constexpr int GridSquaresPerSide = 10; // grid lines every 5 scene units
 
 // Reads set.RawPositions (GalaxyCount entries), set.DisplayUnit and set.DisplaySystem;
 // writes set.Fit, set.ScenePositions, set.GridCaption, set.GridSizeText and
-// set.GridZOffset; then, when set.Map.MapPresent, prepares the map image.
+// set.GridZOffset. Pure arithmetic: the map, which depends on the fit, is the next stage.
 void FitScene(GalaxySet& set, const NumberFormat& format);
 
 } // namespace orvanta

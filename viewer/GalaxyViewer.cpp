@@ -32,8 +32,6 @@ void GalaxyViewer::SelectSetFile(const QString& path) {
 // them, as it would without the render.
 void GalaxyViewer::RenderGalaxies() {
     switches_.ShowLegendAgain();
-    set_->LegendCount = 0;
-    set_->GalaxyCount = 0;
     ReadGalaxySet(setPath_, folder_, *set_, format_);
     BuildScene();
 }

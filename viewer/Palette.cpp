@@ -60,8 +60,8 @@ Palette CreatePalette(tk::Scene& scene) {
 }
 
 void SelectGalaxyMaterial(const Palette& palette, GalaxyColour colour, tk::MaterialRef& current) {
-    if (colour < palette.Galaxy.size())
-        current.Set(palette.Galaxy[colour]);
+    if (const auto index = static_cast<std::size_t>(colour); index < palette.Galaxy.size())
+        current.Set(palette.Galaxy[index]);
 }
 
 } // namespace orvanta

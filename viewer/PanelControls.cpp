@@ -260,7 +260,7 @@ QString StartText(Control control) {
     case K::ValueLabel:
         return QString::number(Entry(*entry.shows).range.start);
     case K::StepLabel:
-        return ValueText(control, NeutralSizeStep);
+        return ValueText(control, NeutralSizeStep.Index());
     default:
         return QString::fromLatin1(entry.text);
     }
@@ -269,7 +269,7 @@ QString StartText(Control control) {
 QString ValueText(Control label, double value) {
     const ControlEntry& entry = Entry(label);
     if (entry.kind == K::StepLabel)
-        return QString::number(int(value) - int(NeutralSizeStep));
+        return QString::number(SizeStep(int(value)).Shown());
     if (entry.kind != K::ValueLabel)
         throw std::logic_error(entry.name + std::string(" shows no value"));
     return FormatFixed(value, entry.precision, 2);

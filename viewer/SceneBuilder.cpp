@@ -21,11 +21,11 @@ double Characters(const QString& text) {
 
 QString AxisText(SkySystem system) {
     switch (system) {
-    case Equatorial:
+    case SkySystem::Equatorial:
         return QStringLiteral("to Vernal Equinox");
-    case Galactic:
+    case SkySystem::Galactic:
         return QStringLiteral("to Galactic Center");
-    case Supergalactic:
+    case SkySystem::Supergalactic:
         return QStringLiteral("to Virgo Cluster");
     default:
         return QString();
@@ -35,15 +35,15 @@ QString AxisText(SkySystem system) {
 // Default rows and records take the set's default colour; a set whose default colour is
 // itself Default shows them blue.
 GalaxyColour ResolveDefault(const GalaxySet& set, GalaxyColour colour) {
-    if (colour != ColourDefault)
+    if (colour != GalaxyColour::Default)
         return colour;
-    return set.DefaultColour == ColourDefault ? ColourBlue : set.DefaultColour;
+    return set.DefaultColour == GalaxyColour::Default ? GalaxyColour::Blue : set.DefaultColour;
 }
 
 bool VisibleByPolicy(ShowPolicy policy, bool toggle) {
-    if (policy == ShowAlways)
+    if (policy == ShowPolicy::Always)
         return true;
-    if (policy == ShowNever)
+    if (policy == ShowPolicy::Never)
         return false;
     return toggle;
 }

@@ -16,20 +16,21 @@ constexpr std::array<float, 17> LabelScales = {0.15f, 0.2f, 0.25f, 0.3f, 0.4f, 0
                                                0.6f,  0.8f, 1.0f,  1.1f, 1.2f, 1.3f,
                                                1.4f,  1.5f, 1.6f,  1.7f, 1.8f};
 
-float Lookup(const std::array<float, 17>& table, std::uint8_t step) {
-    return step < table.size() ? table[step] : table[8];
+// SizeStep holds its index within 0..16, so every step has its entry.
+float Lookup(const std::array<float, 17>& table, int step) {
+    return table[static_cast<std::size_t>(step)];
 }
 
 } // namespace
 
-float LineWidthForStep(std::uint8_t step) {
-    return Lookup(LineWidths, step);
+float LineWidthForStep(SizeStep step) {
+    return Lookup(LineWidths, step.Index());
 }
-float SphereSizeForStep(std::uint8_t step) {
-    return Lookup(SphereSizes, step);
+float SphereSizeForStep(SizeStep step) {
+    return Lookup(SphereSizes, step.Index());
 }
-float LabelScaleForStep(std::uint8_t step) {
-    return Lookup(LabelScales, step);
+float LabelScaleForStep(SizeStep step) {
+    return Lookup(LabelScales, step.Index());
 }
 
 } // namespace orvanta

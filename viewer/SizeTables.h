@@ -1,10 +1,8 @@
 // SizeTables.h - the sizes behind the seventeen size steps of spheres, drop lines and
-// labels. Step 8 is the neutral size; a step outside 0..16 gives the neutral size.
+// labels. Step 8 is the neutral size.
 #pragma once
 
 #include "GalaxyTypes.h"
-
-#include <cstdint>
 
 namespace orvanta {
 
@@ -15,8 +13,8 @@ struct SizeSteps {
     SizeStep Labels = NeutralSizeStep;
 };
 
-float LineWidthForStep(std::uint8_t step);
-float SphereSizeForStep(std::uint8_t step);
-float LabelScaleForStep(std::uint8_t step);
+float LineWidthForStep(SizeStep step);
+float SphereSizeForStep(SizeStep step);
+float LabelScaleForStep(SizeStep step);
 
 } // namespace orvanta

@@ -4,8 +4,6 @@ namespace orvanta {
 
 namespace {
 
-constexpr int LargestStep = 16;
-
 // The two buttons and the value label of one size row.
 struct SizeRow {
     Control plus;
@@ -33,9 +31,9 @@ void ViewSwitches::TakeFromSet() {
     steps_ = {set_.SphereStep, set_.LineStep, set_.LabelStep};
     linesOn_ = set_.LinesOn;
     labelsOn_ = set_.LabelsOn;
-    panel_.ShowValue(Control::LbCurrentLabelSize, steps_.Labels);
-    panel_.ShowValue(Control::LbCurrentSphereSize, steps_.Spheres);
-    panel_.ShowValue(Control::LbCurrentLineSize, steps_.Lines);
+    panel_.ShowValue(Control::LbCurrentLabelSize, steps_.Labels.Index());
+    panel_.ShowValue(Control::LbCurrentSphereSize, steps_.Spheres.Index());
+    panel_.ShowValue(Control::LbCurrentLineSize, steps_.Lines.Index());
 }
 
 void ViewSwitches::ResetSizeButtons() {
@@ -47,7 +45,7 @@ void ViewSwitches::ResetSizeButtons() {
 
 // Policy Always is never hidden and Never is never shown; FollowToggle follows the switch.
 void ViewSwitches::ToggleLines() {
-    const ShowPolicy spared = linesOn_ ? ShowAlways : ShowNever;
+    const ShowPolicy spared = linesOn_ ? ShowPolicy::Always : ShowPolicy::Never;
     for (int i = 0; i < built_.GalaxyCount; ++i) {
         if (set_.LinePolicy[i] != spared) {
             tk::Object line = built_.DropLines[i];
@@ -58,7 +56,7 @@ void ViewSwitches::ToggleLines() {
 }
 
 void ViewSwitches::ToggleLabels() {
-    const ShowPolicy spared = labelsOn_ ? ShowAlways : ShowNever;
+    const ShowPolicy spared = labelsOn_ ? ShowPolicy::Always : ShowPolicy::Never;
     for (int i = 0; i < built_.GalaxyCount; ++i) {
         if (set_.LabelPolicy[i] != spared) {
             tk::Object label = built_.GalaxyLabels[i];
@@ -98,9 +96,9 @@ void ViewSwitches::StepSize(SizedPart part, int delta) {
     SizeStep& step = part == SizedPart::Labels    ? steps_.Labels
                      : part == SizedPart::Spheres ? steps_.Spheres
                                                   : steps_.Lines;
-    const int limit = delta > 0 ? LargestStep : 0;
+    const SizeStep limit(delta > 0 ? SizeStep::Largest : SizeStep::Smallest);
     if (step != limit) {
-        step = static_cast<SizeStep>(step + delta);
+        step = SizeStep(step.Index() + delta);
         if (step == limit) {
             panel_.SetText(delta > 0 ? row.plus : row.minus, QStringLiteral(" "));
         } else {
@@ -119,7 +117,7 @@ void ViewSwitches::StepSize(SizedPart part, int delta) {
             break;
         }
     }
-    panel_.ShowValue(row.value, step);
+    panel_.ShowValue(row.value, step.Index());
 }
 
 void ViewSwitches::ApplyLabelScale() {

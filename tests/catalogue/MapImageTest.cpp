@@ -72,7 +72,7 @@ const SceneFit ExampleFit = FitOf(-3, 5, -2, 2, 5);
 // A fresh folder and set for one case, so no file of an earlier case is in the way.
 struct MapScene {
     MapScene() {
-        Set->DisplayUnit = UnitKly;
+        Set->DisplayUnit = DistanceUnit::Kly;
         Set->Fit = ExampleFit;
         Set->Map.MapPresent = true;
         Set->Map.MapDescriptionPath = Path("map.txt");
@@ -87,7 +87,7 @@ struct MapScene {
 struct CutCase {
     const char* Name;
     Description Map;
-    DistanceUnit DisplayUnit = UnitKly;
+    DistanceUnit DisplayUnit = DistanceUnit::Kly;
     SceneFit Fit = ExampleFit;
     QSize Picture{200, 200};
     const char* Format = "PNG";
@@ -112,7 +112,7 @@ const CutCase CutCases[] = {
      .Shown = {100, 100}},
     {.Name = "scale converted to the display unit",
      .Map = {.Unit = "pc", .Scale = "100"},
-     .DisplayUnit = UnitKpc,
+     .DisplayUnit = DistanceUnit::Kpc,
      .Side = 100,
      .PictureLeft = 50,
      .PictureTop = 40},
@@ -129,7 +129,7 @@ const CutCase CutCases[] = {
     // Margins of 50.5 and 40.5 pixels go to the even neighbours 50 and 40.
     {.Name = "exact halves round to even",
      .Map = {.Unit = "pc", .Scale = "1", .Top = "101"},
-     .DisplayUnit = UnitPc,
+     .DisplayUnit = DistanceUnit::Pc,
      .Fit = FitOf(-29.5, 50.5, -20.5, 19.5, 0.5),
      .Side = 100,
      .PictureLeft = 50,
@@ -205,7 +205,7 @@ TEST(MapImage, CutsTheGridOutOfThePicture) {
 // picture, and the Sun's marker must lie right under the Sun's place in the scene.
 TEST(MapImage, ShippedMilkyWayMapPutsTheSunUnderTheSun) {
     auto set = std::make_unique<GalaxySet>();
-    set->DisplayUnit = UnitKpc;
+    set->DisplayUnit = DistanceUnit::Kpc;
     set->Fit = FitOf(-60, 60, -60, 60, 40.0 / 120);
     set->Map.MapPresent = true;
     set->Map.MapFolder = QStringLiteral(ORVANTA_DATA_DIR "/");

@@ -1,6 +1,7 @@
 // Tests of the scene fitting: scale and centring, the caption texts and their number
 // rows, and sets without a usable extent.
 #include "SceneFitting.h"
+#include "MapImage.h"
 
 #include "CatalogueError.h"
 
@@ -20,8 +21,8 @@ const NumberFormat Format{QStringLiteral("."), QStringLiteral(",")};
 
 class SceneFittingTest : public testing::Test {
   protected:
-    void Fit(const std::vector<Vec3d>& positions, DistanceUnit unit = UnitPc,
-             SkySystem system = Equatorial) {
+    void Fit(const std::vector<Vec3d>& positions, DistanceUnit unit = DistanceUnit::Pc,
+             SkySystem system = SkySystem::Equatorial) {
         set = std::make_unique<GalaxySet>();
         set->DisplayUnit = unit;
         set->DisplaySystem = system;
@@ -48,7 +49,7 @@ class SceneFittingTest : public testing::Test {
 };
 
 TEST_F(SceneFittingTest, TwoGalaxiesAlongX) {
-    Fit({{0, 0, 0}, {10, 0, 0}}, UnitMly, Equatorial);
+    Fit({{0, 0, 0}, {10, 0, 0}}, DistanceUnit::Mly, SkySystem::Equatorial);
 
     EXPECT_EQ(set->Fit.SceneScale, 4);
     EXPECT_EQ(set->Fit.MinCoord.x, 0);
@@ -64,7 +65,7 @@ TEST_F(SceneFittingTest, TwoGalaxiesAlongX) {
 }
 
 TEST_F(SceneFittingTest, CentresXAndYAndStandsTheLowestGalaxyOnTheGrid) {
-    Fit({{2, 10, -3}, {6, 30, 1}, {4, 14, 5}}, UnitKpc, Galactic);
+    Fit({{2, 10, -3}, {6, 30, 1}, {4, 14, 5}}, DistanceUnit::Kpc, SkySystem::Galactic);
 
     EXPECT_EQ(set->Fit.SceneScale, 2); // y spans 20
     ExpectScene(0, -4, -20, 0);
@@ -76,7 +77,7 @@ TEST_F(SceneFittingTest, CentresXAndYAndStandsTheLowestGalaxyOnTheGrid) {
 }
 
 TEST_F(SceneFittingTest, LargestExtentAlongZ) {
-    Fit({{1, 2, 0}, {1, 2, 10}, {1, 2, 5}}, UnitGpc, Supergalactic);
+    Fit({{1, 2, 0}, {1, 2, 10}, {1, 2, 5}}, DistanceUnit::Gpc, SkySystem::Supergalactic);
 
     ExpectScene(0, 0, 0, 0);
     ExpectScene(1, 0, 0, 40);
@@ -197,16 +198,18 @@ TEST_F(SceneFittingTest, NaNCoordinates) {
 
 // The map is prepared last, so the fitting values and texts are in place when it runs;
 // its failure leaves the read.
-TEST_F(SceneFittingTest, PreparesTheMapLast) {
+// Fitting reads no file; the map is the next stage and is cut with the finished fit.
+TEST_F(SceneFittingTest, FitsBeforeAndWithoutTheMap) {
     set = std::make_unique<GalaxySet>();
     set->GalaxyCount = 2;
     set->RawPositions[1] = Vec3d{10, 0, 0};
     set->Map.MapPresent = true;
     set->Map.MapDescriptionPath = QStringLiteral("/nonexistent/orvanta/map.txt");
-    EXPECT_THROW(FitScene(*set, Format), CatalogueError);
-    EXPECT_FALSE(set->Map.MapPresent);
+    EXPECT_NO_THROW(FitScene(*set, Format));
     EXPECT_EQ(set->Fit.SceneScale, 4);
     EXPECT_EQ(set->GridSizeText, QStringLiteral("12.5 pc"));
+    EXPECT_THROW(PrepareMapImage(*set), CatalogueError);
+    EXPECT_FALSE(set->Map.MapPresent);
 }
 
 } // namespace

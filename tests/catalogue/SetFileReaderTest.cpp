@@ -46,15 +46,15 @@ TEST_F(SetFileReaderTest, HeaderValuesAndFallbacks) {
     };
     const Case cases[] = {
         {5, "Title with blanks  ", [](auto& s) { return s.TitleText == "Title with blanks  "; }},
-        {8, "Galactic", [](auto& s) { return s.DisplaySystem == Galactic; }},
-        {8, "Supragalactic", [](auto& s) { return s.DisplaySystem == Supergalactic; }},
-        {10, "Red ", [](auto& s) { return s.DefaultColour == ColourBlue; }},
-        {10, "Default", [](auto& s) { return s.DefaultColour == ColourDefault; }},
-        {11, "3  ", [](auto& s) { return s.SphereStep == 11; }},
-        {11, "+3", [](auto& s) { return s.SphereStep == 8; }},
-        {12, "-8", [](auto& s) { return s.LineStep == 0; }},
-        {13, "8\t", [](auto& s) { return s.LabelStep == 16; }},
-        {13, "03", [](auto& s) { return s.LabelStep == 8; }},
+        {8, "Galactic", [](auto& s) { return s.DisplaySystem == SkySystem::Galactic; }},
+        {8, "Supragalactic", [](auto& s) { return s.DisplaySystem == SkySystem::Supergalactic; }},
+        {10, "Red ", [](auto& s) { return s.DefaultColour == GalaxyColour::Blue; }},
+        {10, "Default", [](auto& s) { return s.DefaultColour == GalaxyColour::Default; }},
+        {11, "3  ", [](auto& s) { return s.SphereStep == SizeStep(11); }},
+        {11, "+3", [](auto& s) { return s.SphereStep == SizeStep(8); }},
+        {12, "-8", [](auto& s) { return s.LineStep == SizeStep(0); }},
+        {13, "8\t", [](auto& s) { return s.LabelStep == SizeStep(16); }},
+        {13, "03", [](auto& s) { return s.LabelStep == SizeStep(8); }},
         {14, "False ", [](auto& s) { return !s.LinesOn; }},
         {14, "FALSE", [](auto& s) { return s.LinesOn; }},
         {14, "", [](auto& s) { return s.LinesOn; }},
@@ -86,7 +86,7 @@ TEST_F(SetFileReaderTest, UnknownDisplaySystemKeepsThePreviousOne) {
     SetFileBuilder unknown;
     unknown.header[8] = QStringLiteral("Galactic "); // a trailing blank is no system
     ASSERT_TRUE(Read(unknown));
-    EXPECT_EQ(set->DisplaySystem, Galactic);
+    EXPECT_EQ(set->DisplaySystem, SkySystem::Galactic);
 }
 
 TEST_F(SetFileReaderTest, UnknownUnitsAndInputSystemEndTheRead) {
@@ -114,9 +114,9 @@ TEST_F(SetFileReaderTest, LegendForms) {
         .Record("A", "1", "2", "3");
     ASSERT_TRUE(Read(two));
     ASSERT_EQ(set->LegendCount, 2);
-    EXPECT_EQ(set->Legend[0].Colour, 4);
+    EXPECT_EQ(set->Legend[0].Colour, GalaxyColour::Yellow);
     EXPECT_EQ(set->Legend[0].Text, QStringLiteral("Spirals"));
-    EXPECT_EQ(set->Legend[1].Colour, ColourBlue);
+    EXPECT_EQ(set->Legend[1].Colour, GalaxyColour::Blue);
     EXPECT_EQ(set->GalaxyCount, 1);
     EXPECT_EQ(set->Name[0], QStringLiteral("A"));
 
@@ -152,14 +152,14 @@ TEST_F(SetFileReaderTest, RecordFieldsNamesAndPolicies) {
     EXPECT_EQ(set->Name[1], QStringLiteral(" "));
     EXPECT_EQ(set->Name[2], QStringLiteral(" *kept"));
     EXPECT_EQ(set->Name[3], QString());
-    EXPECT_EQ(set->Colour[0], 6);
-    EXPECT_EQ(set->Colour[1], ColourBlue);
-    EXPECT_EQ(set->Colour[3], ColourDarkBlue);
-    EXPECT_EQ(set->LinePolicy[0], ShowNever);
-    EXPECT_EQ(set->LabelPolicy[0], ShowFollowToggle); // capital "Always" is no policy
-    EXPECT_EQ(set->LabelPolicy[1], ShowAlways);
-    EXPECT_EQ(set->LinePolicy[2], ShowAlways);
-    EXPECT_EQ(set->LabelPolicy[2], ShowNever);
+    EXPECT_EQ(set->Colour[0], GalaxyColour::Green);
+    EXPECT_EQ(set->Colour[1], GalaxyColour::Blue);
+    EXPECT_EQ(set->Colour[3], GalaxyColour::DarkBlue);
+    EXPECT_EQ(set->LinePolicy[0], ShowPolicy::Never);
+    EXPECT_EQ(set->LabelPolicy[0], ShowPolicy::FollowToggle); // capital "Always" is no policy
+    EXPECT_EQ(set->LabelPolicy[1], ShowPolicy::Always);
+    EXPECT_EQ(set->LinePolicy[2], ShowPolicy::Always);
+    EXPECT_EQ(set->LabelPolicy[2], ShowPolicy::Never);
     EXPECT_EQ(set->Longitude[3], 1.5);
     EXPECT_EQ(set->Latitude[3], -20);
     EXPECT_EQ(set->Distance[3], 3);
@@ -176,9 +176,9 @@ TEST_F(SetFileReaderTest, EndOfFileForms) {
     QStringList stopsAfterDistance = lines.mid(0, lines.size() - 5);
     ASSERT_TRUE(Read((stopsAfterDistance.join("\n") + "\n").toUtf8()));
     ASSERT_EQ(set->GalaxyCount, 2);
-    EXPECT_EQ(set->Colour[1], ColourBlue);
-    EXPECT_EQ(set->LinePolicy[1], ShowFollowToggle);
-    EXPECT_EQ(set->LabelPolicy[1], ShowFollowToggle);
+    EXPECT_EQ(set->Colour[1], GalaxyColour::Blue);
+    EXPECT_EQ(set->LinePolicy[1], ShowPolicy::FollowToggle);
+    EXPECT_EQ(set->LabelPolicy[1], ShowPolicy::FollowToggle);
 
     // Any line after a complete record begins another one, an empty line included.
     QByteArray extraLine = SetFileBuilder().Record("A", "1", "2", "3").Bytes() + "\r\n";
@@ -219,7 +219,7 @@ TEST_F(SetFileReaderTest, ColumnsCountCharactersNotBytes) {
     ASSERT_TRUE(Read(bytes)) << error.toStdString();
     EXPECT_EQ(set->Name[0], QString::fromUtf8("Androm\xC3\xA8"
                                               "de"));
-    EXPECT_EQ(set->Colour[0], ColourBlue);
+    EXPECT_EQ(set->Colour[0], GalaxyColour::Blue);
 }
 
 TEST_F(SetFileReaderTest, InvalidUtf8BecomesReplacementCharacters) {
@@ -242,7 +242,7 @@ TEST_F(SetFileReaderTest, BadCoordinateKeepsWhatWasReadBefore) {
     EXPECT_EQ(set->TitleText, QStringLiteral("New title"));
     EXPECT_EQ(set->LegendCount, 1);
     EXPECT_EQ(set->Name[0], QStringLiteral("First"));
-    EXPECT_EQ(set->Colour[0], 13);
+    EXPECT_EQ(set->Colour[0], GalaxyColour::Pink);
     EXPECT_EQ(set->Name[1], QStringLiteral("Second"));
     EXPECT_EQ(set->GalaxyCount, 0);
 }
@@ -320,16 +320,16 @@ TEST(SetList, EveryLineUntrimmedInOrder) {
 }
 
 TEST(SetWords, ColoursAndSizeSteps) {
-    EXPECT_EQ(ColourFromName("Red"), 0);
-    EXPECT_EQ(ColourFromName("DarkBlue"), 17);
-    EXPECT_EQ(ColourFromName("Default"), 18);
-    EXPECT_EQ(ColourFromName("red"), ColourBlue);
-    EXPECT_EQ(ColourFromName(""), ColourBlue);
-    EXPECT_EQ(SizeStepFromText("3"), 11);
-    EXPECT_EQ(SizeStepFromText("-8"), 0);
-    EXPECT_EQ(SizeStepFromText("8"), 16);
-    EXPECT_EQ(SizeStepFromText("9"), 8);
-    EXPECT_EQ(SizeStepFromText(" 3"), 8);
+    EXPECT_EQ(int(ColourFromName("Red")), 0);
+    EXPECT_EQ(int(ColourFromName("DarkBlue")), 17);
+    EXPECT_EQ(int(ColourFromName("Default")), 18);
+    EXPECT_EQ(ColourFromName("red"), GalaxyColour::Blue);
+    EXPECT_EQ(ColourFromName(""), GalaxyColour::Blue);
+    EXPECT_EQ(SizeStepFromText("3").Index(), 11);
+    EXPECT_EQ(SizeStepFromText("-8").Index(), 0);
+    EXPECT_EQ(SizeStepFromText("8").Index(), 16);
+    EXPECT_EQ(SizeStepFromText("9").Index(), 8);
+    EXPECT_EQ(SizeStepFromText(" 3").Index(), 8);
 }
 
 } // namespace

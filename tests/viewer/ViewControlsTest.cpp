@@ -60,14 +60,14 @@ TEST_F(ViewControls, SizeStepsResizeAndKeepLabelsAboveTheirSpheres) {
     Render("policies", Policies());
     viewer->BnIncreaseGalaxySizeClick();
     for (int i = 0; i < viewer->Built().GalaxyCount; ++i) {
-        EXPECT_EQ(viewer->Built().GalaxySpheres[i].Width(), SphereSizeForStep(9));
+        EXPECT_EQ(viewer->Built().GalaxySpheres[i].Width(), SphereSizeForStep(SizeStep(9)));
         EXPECT_FLOAT_EQ(viewer->Built().GalaxyLabels[i].Position().Z,
                         viewer->Built().GalaxySpheres[i].Position().Z + 1.25f / 2 + 0.5f);
     }
     const float labelZ = viewer->Built().GalaxyLabels[2].Position().Z;
     viewer->BnDecreaseLineWidthClick();
-    EXPECT_EQ(viewer->Built().DropLines[2].Width(), LineWidthForStep(7));
-    EXPECT_EQ(viewer->Built().DropLines[2].Height(), LineWidthForStep(7));
+    EXPECT_EQ(viewer->Built().DropLines[2].Width(), LineWidthForStep(SizeStep(7)));
+    EXPECT_EQ(viewer->Built().DropLines[2].Height(), LineWidthForStep(SizeStep(7)));
     EXPECT_EQ(viewer->Built().DropLines[2].Depth(), viewer->Built().GalaxySpheres[2].Position().Z);
     EXPECT_EQ(viewer->Built().GalaxyLabels[2].Position().Z, labelZ); // lines move no label
 
@@ -89,7 +89,7 @@ TEST_F(ViewControls, CaptionsMarkTheEndsOfTheRange) {
     viewer->BnIncreaseLabelSizeClick(); // reaches 16
     EXPECT_EQ(viewer->Panel().Text(Control::BnIncreaseLabelSize), " ");
     viewer->BnIncreaseLabelSizeClick(); // stays at 16
-    EXPECT_EQ(viewer->Switches().Steps().Labels, 16);
+    EXPECT_EQ(viewer->Switches().Steps().Labels, SizeStep(16));
     EXPECT_EQ(viewer->Panel().Text(Control::LbCurrentLabelSize), "8");
     viewer->BnDecreaseLabelSizeClick();
     EXPECT_EQ(viewer->Panel().Text(Control::BnIncreaseLabelSize), "+");
@@ -97,12 +97,12 @@ TEST_F(ViewControls, CaptionsMarkTheEndsOfTheRange) {
 
     for (int i = 0; i < 20; ++i)
         viewer->BnDecreaseGalaxySizeClick();
-    EXPECT_EQ(viewer->Switches().Steps().Spheres, 0);
+    EXPECT_EQ(viewer->Switches().Steps().Spheres, SizeStep(0));
     EXPECT_EQ(viewer->Panel().Text(Control::BnDecreaseGalaxySize), " ");
     EXPECT_EQ(viewer->Panel().Text(Control::LbCurrentSphereSize), "-8");
     Render("policies", Policies()); // Render restores every caption and the set's steps
     EXPECT_EQ(viewer->Panel().Text(Control::BnDecreaseGalaxySize), "-");
-    EXPECT_EQ(viewer->Switches().Steps().Spheres, 8);
+    EXPECT_EQ(viewer->Switches().Steps().Spheres, SizeStep(8));
 }
 
 TEST_F(ViewControls, SwitchesWorkWithoutGalaxiesOrAfterAFailedRender) {

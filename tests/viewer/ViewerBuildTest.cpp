@@ -70,8 +70,9 @@ TEST_F(ViewerBuild, GalaxiesGetSpheresDropLinesAndLabels) {
         EXPECT_EQ(label.RotationAngle(), tk::Point3F(270, 0, 0));
     }
     EXPECT_EQ(viewer->Built().GalaxyLabels[1].Text(), QStringLiteral(" "));
-    EXPECT_EQ(viewer->Built().Colour[1], 13);          // the record takes the default colour
-    EXPECT_EQ(viewer->Set().Colour[1], ColourDefault); // as read: the build leaves the set alone
+    EXPECT_EQ(viewer->Built().Colour[1], GalaxyColour::Pink); // the record takes the default colour
+    EXPECT_EQ(viewer->Set().Colour[1],
+              GalaxyColour::Default); // as read: the build leaves the set alone
     // The current material keeps the last target after the build.
     EXPECT_EQ(viewer->CurrentMaterial().Get()->Name(), "LightMaterialSource07Green");
 }
@@ -165,12 +166,12 @@ TEST_F(ViewerBuild, DefaultColourThatIsItselfDefaultShowsBlue) {
 }
 
 TEST_F(ViewerBuild, SizeTablesHoldOutOfRangeStepsAtNeutral) {
-    EXPECT_EQ(SphereSizeForStep(8), 1.0f);
-    EXPECT_EQ(LineWidthForStep(8), 0.1f);
-    EXPECT_EQ(LabelScaleForStep(8), 1.0f);
-    EXPECT_EQ(SphereSizeForStep(16), 3.0f);
-    EXPECT_EQ(LineWidthForStep(1), 0.015f);
-    EXPECT_EQ(LabelScaleForStep(200), 1.0f);
+    EXPECT_EQ(SphereSizeForStep(SizeStep(8)), 1.0f);
+    EXPECT_EQ(LineWidthForStep(SizeStep(8)), 0.1f);
+    EXPECT_EQ(LabelScaleForStep(SizeStep(8)), 1.0f);
+    EXPECT_EQ(SphereSizeForStep(SizeStep(16)), 3.0f);
+    EXPECT_EQ(LineWidthForStep(SizeStep(1)), 0.015f);
+    EXPECT_EQ(LabelScaleForStep(SizeStep(200)), 1.0f);
 }
 
 } // namespace

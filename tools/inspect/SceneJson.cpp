@@ -71,9 +71,9 @@ void WriteFlags(const GalaxyViewer& viewer, JsonWriter& json) {
     json.Field(QStringLiteral("LabelsOn"), switches.LabelsOn());
     json.Field(QStringLiteral("LegendOn"), switches.LegendOn());
     json.Field(QStringLiteral("MapPresent"), viewer.Set().Map.MapPresent);
-    json.Field(QStringLiteral("CurrentSphereStep"), unsigned{switches.Steps().Spheres});
-    json.Field(QStringLiteral("CurrentLineStep"), unsigned{switches.Steps().Lines});
-    json.Field(QStringLiteral("CurrentLabelStep"), unsigned{switches.Steps().Labels});
+    json.Field(QStringLiteral("CurrentSphereStep"), switches.Steps().Spheres.Index());
+    json.Field(QStringLiteral("CurrentLineStep"), switches.Steps().Lines.Index());
+    json.Field(QStringLiteral("CurrentLabelStep"), switches.Steps().Labels.Index());
     json.Field(QStringLiteral("GalaxyCount"), viewer.Built().GalaxyCount);
     json.Field(QStringLiteral("LegendCount"), viewer.Built().LegendCount);
     json.EndObject();

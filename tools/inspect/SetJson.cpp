@@ -4,6 +4,15 @@ namespace orvanta {
 
 namespace {
 
+// Codes are written as the numbers the set file documentation gives them.
+template <typename Enum> unsigned Code(Enum value) {
+    return static_cast<unsigned>(value);
+}
+
+unsigned Code(SizeStep step) {
+    return unsigned(step.Index());
+}
+
 void WritePoint(JsonWriter& json, const QString& key, const Vec3d& p) {
     json.Key(key);
     json.BeginArray();
@@ -19,7 +28,7 @@ void WriteLegend(const GalaxySet& set, JsonWriter& json) {
     json.BeginArray();
     for (int k = 0; k < set.LegendCount; ++k) {
         json.BeginObject();
-        json.Field(QStringLiteral("Colour"), unsigned{set.Legend[k].Colour});
+        json.Field(QStringLiteral("Colour"), Code(set.Legend[k].Colour));
         json.Field(QStringLiteral("Text"), set.Legend[k].Text);
         json.EndObject();
     }
@@ -33,9 +42,9 @@ void WriteGalaxies(const GalaxySet& set, JsonWriter& json) {
     for (int i = 0; i < set.GalaxyCount; ++i) {
         json.BeginObject();
         json.Field(QStringLiteral("Name"), set.Name[i]);
-        json.Field(QStringLiteral("Colour"), unsigned{set.Colour[i]});
-        json.Field(QStringLiteral("LinePolicy"), unsigned{set.LinePolicy[i]});
-        json.Field(QStringLiteral("LabelPolicy"), unsigned{set.LabelPolicy[i]});
+        json.Field(QStringLiteral("Colour"), Code(set.Colour[i]));
+        json.Field(QStringLiteral("LinePolicy"), Code(set.LinePolicy[i]));
+        json.Field(QStringLiteral("LabelPolicy"), Code(set.LabelPolicy[i]));
         json.Field(QStringLiteral("Longitude"), set.Longitude[i]);
         json.Field(QStringLiteral("Latitude"), set.Latitude[i]);
         json.Field(QStringLiteral("Distance"), set.Distance[i]);
@@ -64,14 +73,14 @@ void WriteMap(const GalaxySet& set, JsonWriter& json) {
 
 void WriteSetMembers(const GalaxySet& set, JsonWriter& json) {
     json.Field(QStringLiteral("TitleText"), set.TitleText);
-    json.Field(QStringLiteral("InputUnit"), unsigned{set.InputUnit});
-    json.Field(QStringLiteral("InputSystem"), unsigned{set.InputSystem});
-    json.Field(QStringLiteral("DisplaySystem"), unsigned{set.DisplaySystem});
-    json.Field(QStringLiteral("DisplayUnit"), unsigned{set.DisplayUnit});
-    json.Field(QStringLiteral("DefaultColour"), unsigned{set.DefaultColour});
-    json.Field(QStringLiteral("SphereStep"), unsigned{set.SphereStep});
-    json.Field(QStringLiteral("LineStep"), unsigned{set.LineStep});
-    json.Field(QStringLiteral("LabelStep"), unsigned{set.LabelStep});
+    json.Field(QStringLiteral("InputUnit"), Code(set.InputUnit));
+    json.Field(QStringLiteral("InputSystem"), Code(set.InputSystem));
+    json.Field(QStringLiteral("DisplaySystem"), Code(set.DisplaySystem));
+    json.Field(QStringLiteral("DisplayUnit"), Code(set.DisplayUnit));
+    json.Field(QStringLiteral("DefaultColour"), Code(set.DefaultColour));
+    json.Field(QStringLiteral("SphereStep"), Code(set.SphereStep));
+    json.Field(QStringLiteral("LineStep"), Code(set.LineStep));
+    json.Field(QStringLiteral("LabelStep"), Code(set.LabelStep));
     json.Field(QStringLiteral("LinesOn"), set.LinesOn);
     json.Field(QStringLiteral("LabelsOn"), set.LabelsOn);
     json.Field(QStringLiteral("SecondGridOn"), set.SecondGridOn);
