@@ -1,43 +1,21 @@
-// ShaderSources.h - GLSL 330 core sources of the renderer's four programs.
+// ShaderSources.h - the GLSL 330 core stages of the renderer's eight programs.
+//
+// The stages are files in resources/shaders, compiled into this library as Qt resources:
+//   raycast_sphere, raycast_cylinder, raycast_cone  ray-cast solids (one program per shape)
+//   ball   round spheres, a cheaper ray-cast       bar    thin cylinders as ribbons
+//   text   glyph quads of all texts                line   grid lines
+//   plane  planes (the map)
+// each as NAME.vert.glsl and NAME.frag.glsl. The renderer compiles and links all eight at
+// start-up and refuses to run when one fails.
 #pragma once
+
+#include <QByteArray>
+#include <QString>
 
 namespace tk::shaders {
 
-// The lighting function shade(), put in front of the programs that light (after the
-// version line and any defines).
-extern const char* const Lighting;
-
-// Uniforms and functions that decide which program draws a solid (round sphere or general
-// ellipsoid; ribbon or ray-cast cylinder); the renderer puts it in front of every solid's
-// vertex shader (after the version line).
-extern const char* const ShapeChoice;
-
-// Spheres scaled alike in every direction: the ray-cast in eye space, cheaper than the
-// general one. Without a version line; the fragment shader needs Lighting in front.
-extern const char* const BallVertex;
-extern const char* const BallFragment;
-
-// Spheres, cylinders and cones: one screen-aligned quad per instance covering the shape's
-// bounding box on screen; the fragment shader casts the pixel's ray against the exact shape
-// (same pixels as a fine mesh) and writes its depth. Without a version line: the renderer
-// prepends "#version 330 core" and "#define SHAPE n" (0 sphere, 1 cylinder, 2 cone).
-extern const char* const SolidVertex;
-extern const char* const SolidFragment;
-
-// Cylinders a few pixels wide or less, seen from the side: a screen-aligned ribbon between
-// the two ends, shaded like a cylinder across its width (the ray-cast draws the others).
-// Without a version line, like SolidVertex.
-extern const char* const BarVertex;
-extern const char* const BarFragment;
-
-// Glyph quads of all texts; per-text transforms come from a buffer texture.
-extern const char* const TextVertex;
-extern const char* const TextFragment;
-
-extern const char* const LineVertex;
-extern const char* const LineFragment;
-
-extern const char* const PlaneVertex;
-extern const char* const PlaneFragment;
+// The source of one stage file (e.g. "ball.vert.glsl") with its #include lines replaced by
+// the files they name. Throws std::runtime_error naming the file when a file is missing.
+QByteArray StageSource(const QString& file);
 
 } // namespace tk::shaders
