@@ -5,6 +5,8 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
+# Warnings stop the build only for the tests (and so CI): `make test` builds with WERROR=ON.
+WERROR     ?= OFF
 
 .PHONY: setup build run test test-asan fuzz bench format clean
 
@@ -12,22 +14,24 @@ setup:
 	@sh scripts/setup.sh
 
 build: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS) > /dev/null
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_WERROR=$(WERROR) \
+	      $(CMAKE_ARGS) > /dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Builds the viewer and starts it with the shipped sample sets.
 run: build
 	cd $(BUILD)/bin && ../../scripts/with-display.sh ./orvanta
 
-# Builds and runs every test (GUI tests under Xvfb when there is no display), then the
-# whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
-test: build
+# Builds with warnings as errors and runs every test (GUI tests under Xvfb when there is no
+# display), then the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+test:
+	$(MAKE) --no-print-directory build WERROR=ON
 	sh scripts/with-display.sh ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory test-asan
 
 # Leaks inside system libraries are listed, each with its reason, in the suppression file.
 test-asan: setup
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DORVANTA_SANITIZE=ON \
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DORVANTA_SANITIZE=ON -DORVANTA_WERROR=ON \
 	      -DORVANTA_BUILD_BENCH=OFF > /dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \

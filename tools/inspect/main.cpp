@@ -17,6 +17,7 @@
 #include "SceneJson.h"
 #endif
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -24,16 +25,52 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
 struct Options {
     QString setFile;
-    QString thousandsSeparator;
-    bool hasThousandsSeparator = false;
+    std::optional<QString> thousandsSeparator;
     QString mapOut;
     bool scene = false;
 };
+
+// Every argument that does not start with "--" names the set file, as it always has (a file
+// may be called "-x"); only the rest go to the parser. It therefore never sees a value given
+// as the next argument, so values are taken only as --name=VALUE, the usage line's form. No
+// --help or --version: like any other option they are unknown. Returns the problem for the
+// usage message, or null.
+const char* ReadArguments(const QStringList& arguments, Options& options) {
+    QStringList optionArguments{arguments.first()};
+    QStringList setFiles;
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument.startsWith(QLatin1String("--")))
+            optionArguments.append(argument);
+        else if (!argument.isEmpty()) // an empty argument names no file
+            setFiles.append(argument);
+    }
+    QCommandLineParser parser;
+    const QCommandLineOption separator(QStringLiteral("thousands-separator"), QString(),
+                                       QStringLiteral("SEP"));
+    const QCommandLineOption mapOut(QStringLiteral("map-out"), QString(),
+                                    QStringLiteral("FILE.png"));
+    const QCommandLineOption scene(QStringLiteral("scene"));
+    parser.addOptions({separator, mapOut, scene});
+    // The parser takes a bare "--" as the end of the options; here it has never meant that.
+    if (optionArguments.contains(QStringLiteral("--")) || !parser.parse(optionArguments))
+        return "unknown option";
+    if (setFiles.size() > 1)
+        return "only one set file can be inspected at a time";
+    if (setFiles.isEmpty())
+        return "no set file given";
+    options.setFile = setFiles.first();
+    if (parser.isSet(separator))
+        options.thousandsSeparator = parser.value(separator);
+    options.mapOut = parser.value(mapOut);
+    options.scene = parser.isSet(scene);
+    return nullptr;
+}
 
 int Usage(const char* problem) {
     std::fprintf(stderr, "orvanta-inspect: %s\n", problem);
@@ -80,29 +117,12 @@ int DumpScene(const QString& path, const QString& folder, const QString& thousan
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     Options options;
-    const QStringList args = app.arguments().mid(1);
-    for (const QString& arg : args) {
-        if (arg.startsWith(QLatin1String("--thousands-separator="))) {
-            options.thousandsSeparator = arg.section(QLatin1Char('='), 1);
-            options.hasThousandsSeparator = true;
-        } else if (arg.startsWith(QLatin1String("--map-out="))) {
-            options.mapOut = arg.section(QLatin1Char('='), 1);
-        } else if (arg == QLatin1String("--scene")) {
-            options.scene = true;
-        } else if (arg.startsWith(QLatin1String("--"))) {
-            return Usage("unknown option");
-        } else if (options.setFile.isEmpty()) {
-            options.setFile = arg;
-        } else {
-            return Usage("only one set file can be inspected at a time");
-        }
-    }
-    if (options.setFile.isEmpty())
-        return Usage("no set file given");
+    if (const char* problem = ReadArguments(app.arguments(), options))
+        return Usage(problem);
 
     orvanta::NumberFormat format;
-    format.ThousandSeparator = options.hasThousandsSeparator ? options.thousandsSeparator
-                                                             : QLocale::system().groupSeparator();
+    format.ThousandSeparator =
+        options.thousandsSeparator.value_or(QLocale::system().groupSeparator());
 
     const QFileInfo info(options.setFile);
     const QString folder = info.absolutePath() + QLatin1Char('/');

@@ -2,6 +2,8 @@
 #include "Scene.h"
 #include "TextLayout.h"
 
+#include <QFontMetricsF>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -137,6 +139,22 @@ TEST(TextLayout, WordWrapBreaksAtBlanksWithinTheWidth) {
     text.Text = "unbreakable";
     EXPECT_FLOAT_EQ(LayOutText(atlas, text, 1, quads).NaturalHeight, oneLine)
         << "a single long word keeps its line";
+}
+
+TEST(TextLayout, GlyphsFollowEachOtherWithTheFontsKerning) {
+    // Qt's own layout of the line, with kerning on, is the reference: "AV" and "Wa" are
+    // kerned pairs, "HHHH" has none.
+    GlyphAtlas atlas;
+    TextData text;
+    QFont kerned = atlas.Font(atlas.FontKey(text.FontFamily, text.Bold));
+    kerned.setKerning(true);
+    const QFontMetricsF metrics(kerned);
+    for (const char* sample : {"AVAV", "Wave To Yale", "HHHH"}) {
+        text.Text = QString::fromLatin1(sample);
+        std::vector<GlyphQuad> quads;
+        const TextBlock block = LayOutText(atlas, text, 0, quads);
+        EXPECT_NEAR(block.NaturalWidth, metrics.horizontalAdvance(text.Text), 0.01) << sample;
+    }
 }
 
 TEST(RenderLists, AnotherSceneIsNeverTakenForTheOneDrawnBefore) {

@@ -33,6 +33,7 @@ int GlyphAtlas::FontKey(const QString& family, bool bold) {
     entry.Font.setPixelSize(EmPixels);
     entry.Font.setBold(bold);
     entry.Font.setKerning(false);
+    entry.Raw = QRawFont::fromFont(entry.Font);
     const QFontMetricsF metrics(entry.Font);
     entry.Metrics.Ascent = float(metrics.ascent());
     entry.Metrics.Height = float(metrics.height());
@@ -70,6 +71,26 @@ const GlyphAtlas::Glyph& GlyphAtlas::GlyphFor(int fontKey, char32_t codePoint) {
         }
     }
     return glyphs_.insert(key, glyph).value();
+}
+
+float GlyphAtlas::Kerning(int fontKey, char32_t left, char32_t right) {
+    // Code points take 21 bits each; the font key the rest.
+    const quint64 key = (quint64(quint32(fontKey)) << 42) | (quint64(left) << 21) | right;
+    auto found = kerning_.constFind(key);
+    if (found != kerning_.constEnd())
+        return found.value();
+
+    float kerning = 0;
+    const QRawFont& raw = fonts_[size_t(fontKey)].Raw;
+    const char32_t pair[2] = {left, right};
+    const QList<quint32> glyphs = raw.glyphIndexesForString(QString::fromUcs4(pair, 2));
+    if (glyphs.size() == 2 && glyphs[0] != 0 && glyphs[1] != 0) {
+        const QList<QPointF> kerned = raw.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
+        const QList<QPointF> plain = raw.advancesForGlyphIndexes(glyphs);
+        kerning = float(kerned[0].x() - plain[0].x());
+    }
+    kerning_.insert(key, kerning);
+    return kerning;
 }
 
 // Shelf packing: glyphs fill rows left to right; a new row starts below the tallest glyph.

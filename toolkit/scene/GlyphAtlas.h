@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QRawFont>
 #include <QRectF>
 #include <QString>
 
@@ -45,6 +46,10 @@ class GlyphAtlas {
     // Rasterises the glyph on first use. When the atlas is full the glyph gets an empty cell
     // (it still advances the pen) instead of failing.
     const Glyph& GlyphFor(int fontKey, char32_t codePoint);
+    // What to add to the pen between two neighbouring code points (atlas pixels, mostly 0 or
+    // negative): the font's kerning of the pair. A pair with a glyph the font lacks (drawn
+    // from a fallback font) is not kerned.
+    float Kerning(int fontKey, char32_t left, char32_t right);
 
     const QImage& Image() const { return image_; } // Format_Alpha8, Width x current height
     quint64 Revision() const { return revision_; } // moves whenever the image changes
@@ -54,6 +59,7 @@ class GlyphAtlas {
         QString Family;
         bool Bold = false;
         QFont Font;
+        QRawFont Raw; // the font's own glyphs, for kerning
         FontMetrics Metrics;
     };
     QRect Allocate(QSize size);
@@ -61,6 +67,7 @@ class GlyphAtlas {
 
     std::vector<FontEntry> fonts_;
     QHash<quint64, Glyph> glyphs_;
+    QHash<quint64, float> kerning_;
     QImage image_;
     int shelfX_ = 0;
     int shelfY_ = 0;

@@ -22,7 +22,8 @@ struct TextBlock {
     int GlyphCount = 0;
 };
 
-// Appends the glyphs of `text` to `glyphs`. Lines break at "\n"; with word wrap, also at the
+// Appends the glyphs of `text` to `glyphs`, each following the one before by its advance and
+// the font's kerning of the pair. Lines break at "\n"; with word wrap, also at the
 // blanks that keep a line within the object's Width, measured with the font at FontSize
 // object units per em (a single long word keeps its own line). Every line is centred.
 TextBlock LayOutText(GlyphAtlas& atlas, const TextData& text, float boxWidth,

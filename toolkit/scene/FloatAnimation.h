@@ -1,11 +1,13 @@
 // FloatAnimation.h - a looping animation of one float property, driven by explicit ticks.
 //
 // The property follows start + (stop - start) * e(t / Duration), t being the time position
-// in seconds and e the easing (linear, or quadratic in and out). With Loop and without
-// AutoReverse, t restarts at 0 after Duration; with AutoReverse it runs back to 0 and then
-// forward again. Time comes from the caller's Tick(now), so tests drive it with a clock of
-// their own and the program with an Animator's timer.
+// in seconds and e the easing (linear, or quadratic in and out: QEasingCurve's InOutQuad).
+// With Loop and without AutoReverse, t restarts at 0 after Duration; with AutoReverse it
+// runs back to 0 and then forward again. Time comes from the caller's Tick(now), so tests
+// drive it with a clock of their own and the program with an Animator's timer.
 #pragma once
+
+#include <QEasingCurve>
 
 #include <functional>
 
@@ -29,7 +31,10 @@ class FloatAnimation {
     void SetStopValue(float value) { stop_ = value; }
     void SetLoop(bool loop) { loop_ = loop; }
     void SetAutoReverse(bool reverse) { autoReverse_ = reverse; }
-    void SetInterpolation(Interpolation interpolation) { interpolation_ = interpolation; }
+    void SetInterpolation(Interpolation interpolation) {
+        easing_ = QEasingCurve(interpolation == Interpolation::Linear ? QEasingCurve::Linear
+                                                                      : QEasingCurve::InOutQuad);
+    }
     void SetOnProcess(std::function<void()> handler) { onProcess_ = std::move(handler); }
     void SetOnFinish(std::function<void()> handler) { onFinish_ = std::move(handler); }
 
@@ -57,7 +62,7 @@ class FloatAnimation {
     float stop_ = 1;
     bool loop_ = false;
     bool autoReverse_ = false;
-    Interpolation interpolation_ = Interpolation::Linear;
+    QEasingCurve easing_{QEasingCurve::Linear};
     std::function<void()> onProcess_;
     std::function<void()> onFinish_;
     bool enabled_ = false;

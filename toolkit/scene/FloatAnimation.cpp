@@ -4,17 +4,6 @@
 
 namespace tk {
 
-namespace {
-
-double Ease(double u, Interpolation interpolation) {
-    if (interpolation == Interpolation::Linear)
-        return u;
-    const double v = 2 * u;
-    return v < 1 ? v * v / 2 : -((v - 1) * (v - 3) - 1) / 2;
-}
-
-} // namespace
-
 float FloatAnimation::ValueAt(double position) const {
     const double duration = duration_;
     if (!(duration > 0))
@@ -31,7 +20,7 @@ float FloatAnimation::ValueAt(double position) const {
     } else {
         t = std::fmod(t, duration);
     }
-    const double e = Ease(t / duration, interpolation_);
+    const double e = easing_.valueForProgress(t / duration);
     return static_cast<float>(start_ + (double(stop_) - start_) * e);
 }
 

@@ -14,8 +14,11 @@ namespace {
 
 enum TextureUnit { MaterialUnit = 0, TextUnit = 1, AtlasUnit = 2, PlaneUnit = 3 };
 
-std::unique_ptr<QOpenGLShaderProgram> BuildProgram(const QByteArray& vertex,
-                                                   const QByteArray& fragment, const char* name) {
+// Compiles and links the program of the stage files NAME.vert.glsl and NAME.frag.glsl.
+std::unique_ptr<QOpenGLShaderProgram> BuildProgram(const char* stages, const char* name) {
+    const QString file = QString::fromLatin1(stages);
+    const QByteArray vertex = shaders::StageSource(file + QStringLiteral(".vert.glsl"));
+    const QByteArray fragment = shaders::StageSource(file + QStringLiteral(".frag.glsl"));
     auto program = std::make_unique<QOpenGLShaderProgram>();
     if (!program->addShaderFromSourceCode(QOpenGLShader::Vertex, vertex) ||
         !program->addShaderFromSourceCode(QOpenGLShader::Fragment, fragment) || !program->link())
@@ -66,21 +69,16 @@ SceneRenderer::~SceneRenderer() {
 
 void SceneRenderer::Initialize() {
     initializeOpenGLFunctions();
-    for (int shape = 0; shape < SolidShapeCount; ++shape) {
-        const QByteArray header =
-            "#version 330 core\n#define SHAPE " + QByteArray::number(shape) + "\n";
-        solid_[shape] = BuildProgram(header + shaders::ShapeChoice + shaders::SolidVertex,
-                                     header + shaders::Lighting + shaders::SolidFragment, "shape");
-    }
-    bar_ = BuildProgram(QByteArray("#version 330 core\n") + shaders::Lighting +
-                            shaders::ShapeChoice + shaders::BarVertex,
-                        shaders::BarFragment, "bar");
-    const QByteArray version("#version 330 core\n");
-    ball_ = BuildProgram(version + shaders::ShapeChoice + shaders::BallVertex,
-                         version + shaders::Lighting + shaders::BallFragment, "sphere");
-    text_ = BuildProgram(shaders::TextVertex, shaders::TextFragment, "text");
-    line_ = BuildProgram(shaders::LineVertex, shaders::LineFragment, "line");
-    plane_ = BuildProgram(shaders::PlaneVertex, shaders::PlaneFragment, "plane");
+    // One ray-cast program per SolidShape, in the enum's order.
+    const char* const raycast[SolidShapeCount] = {"raycast_sphere", "raycast_cylinder",
+                                                  "raycast_cone"};
+    for (int shape = 0; shape < SolidShapeCount; ++shape)
+        solid_[shape] = BuildProgram(raycast[shape], "shape");
+    bar_ = BuildProgram("bar", "bar");
+    ball_ = BuildProgram("ball", "sphere");
+    text_ = BuildProgram("text", "text");
+    line_ = BuildProgram("line", "line");
+    plane_ = BuildProgram("plane", "plane");
 
     const float corners[] = {0, 0, 1, 0, 0, 1, 1, 1};
     glGenBuffers(1, &quad_);

@@ -17,11 +17,27 @@ char32_t CodePointAt(const QString& text, int& i) {
     return c.unicode();
 }
 
+// Walks text[begin, end) glyph by glyph from the pen position `pen`: `place(glyph, pen)` for
+// each, the pen moving on by the glyph's advance plus the font's kerning of each pair.
+// Returns where the pen ends.
+template <typename Place>
+float Walk(GlyphAtlas& atlas, int font, const QString& text, int begin, int end, float pen,
+           Place place) {
+    char32_t previous = 0;
+    for (int i = begin; i < end;) {
+        const char32_t codePoint = CodePointAt(text, i);
+        if (previous != 0)
+            pen += atlas.Kerning(font, previous, codePoint);
+        const GlyphAtlas::Glyph& glyph = atlas.GlyphFor(font, codePoint);
+        place(glyph, pen);
+        pen += glyph.Advance;
+        previous = codePoint;
+    }
+    return pen;
+}
+
 float Measure(GlyphAtlas& atlas, int font, const QString& text, int begin, int end) {
-    float width = 0;
-    for (int i = begin; i < end;)
-        width += atlas.GlyphFor(font, CodePointAt(text, i)).Advance;
-    return width;
+    return Walk(atlas, font, text, begin, end, 0, [](const GlyphAtlas::Glyph&, float) {});
 }
 
 // Greedy: words (runs between blanks) join a line while it stays within `limit`.
@@ -83,16 +99,15 @@ TextBlock LayOutText(GlyphAtlas& atlas, const TextData& data, float boxWidth,
 
     for (size_t n = 0; n < lines.size(); ++n) {
         const Line& line = lines[n];
-        float penX = (block.NaturalWidth - line.Width) / 2;
+        const float left = (block.NaturalWidth - line.Width) / 2;
         const float baseline = float(n) * metrics.LineSpacing + metrics.Ascent;
-        for (int i = line.Begin; i < line.End;) {
-            const GlyphAtlas::Glyph& glyph = atlas.GlyphFor(font, CodePointAt(data.Text, i));
-            if (!glyph.Cell.isEmpty()) {
-                glyphs.push_back(GlyphQuad{glyph.Rect.translated(penX, baseline), glyph.Cell});
-                ++block.GlyphCount;
-            }
-            penX += glyph.Advance;
-        }
+        Walk(atlas, font, data.Text, line.Begin, line.End, left,
+             [&](const GlyphAtlas::Glyph& glyph, float penX) {
+                 if (glyph.Cell.isEmpty())
+                     return;
+                 glyphs.push_back(GlyphQuad{glyph.Rect.translated(penX, baseline), glyph.Cell});
+                 ++block.GlyphCount;
+             });
     }
     return block;
 }
