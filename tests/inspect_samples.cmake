@@ -46,6 +46,16 @@ if(NOT status EQUAL 1 OR NOT err MATCHES "^Cannot open file \".*No such set.txt\
     message(FATAL_ERROR "missing set: exit ${status}, stderr '${err}'")
 endif()
 
+# A map picture cut off after 40 bytes: libpng complains on stderr by itself, but the
+# inspector's message must still come first, and must say more than "Unknown error".
+execute_process(COMMAND "${INSPECT}" "${FIXTURES_DIR}/cut-picture/set.txt"
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+string(REGEX MATCH "^[^\n]*" first_line "${err}")
+if(NOT status EQUAL 1 OR NOT out STREQUAL ""
+   OR NOT first_line MATCHES "^Cannot load the picture \".*map.png\"\. The file is damaged")
+    message(FATAL_ERROR "cut picture: exit ${status}, stderr '${err}'")
+endif()
+
 # The same set read in each of the nine input and display system pairs.
 file(READ "${DATA_DIR}/Messier galaxies.txt" text)
 foreach(input Equatorial Galactic Supergalactic)

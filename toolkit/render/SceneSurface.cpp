@@ -22,6 +22,10 @@ SceneSurface::SceneSurface(SceneView* owner) : QOpenGLWidget(owner), owner_(owne
 }
 
 SceneSurface::~SceneSurface() {
+    // The base class destroys the context after this destructor has run; its
+    // aboutToBeDestroyed signal must not call back into the part already gone.
+    if (QOpenGLContext* current = context())
+        disconnect(current, nullptr, this, nullptr);
     ReleaseRenderer();
 }
 

@@ -23,6 +23,10 @@ SceneWindow::SceneWindow(SceneView* owner)
 }
 
 SceneWindow::~SceneWindow() {
+    // The base class destroys the context after this destructor has run; its
+    // aboutToBeDestroyed signal must not call back into the part already gone.
+    if (QOpenGLContext* current = context())
+        disconnect(current, nullptr, this, nullptr);
     ReleaseRenderer();
 }
 

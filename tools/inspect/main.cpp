@@ -11,7 +11,9 @@
 // as the viewer would show it, as the first line on stderr and exits with status 1;
 // warnings go to stderr and the exit status stays 0.
 #include "GalaxyInformation.h"
+#include "InputFiles.h"
 #include "SetJson.h"
+#include "StderrHold.h"
 #ifdef ORVANTA_SCENE_DUMP
 #include "GalaxyViewer.h"
 #include "SceneJson.h"
@@ -22,6 +24,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSaveFile>
 
 #include <cstdio>
 #include <memory>
@@ -86,18 +89,48 @@ void PrintLine(FILE* stream, const QString& text) {
     std::fputc('\n', stream);
 }
 
+void PrintHeld(const QByteArray& held) {
+    std::fwrite(held.constData(), 1, size_t(held.size()), stderr);
+}
+
+// Qt turns argument bytes that are not UTF-8 into U+FFFD, so such a file would be reported
+// missing although it exists. Say what is wrong instead.
+std::optional<QString> UnrepresentableName(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray raw(argv[i]);
+        if (raw.startsWith("--") || QFile::encodeName(QFile::decodeName(raw)) == raw)
+            continue;
+        return QStringLiteral("The file name \"%1\" is not valid UTF-8 text, so it cannot be "
+                              "opened under that name; rename the file.")
+            .arg(orvanta::DisplayPath(QFile::decodeName(raw)));
+    }
+    return std::nullopt;
+}
+
+// Writes the map image to a temporary file beside path and renames it, so that a failure
+// never leaves half a picture under the name asked for.
+bool SaveMapImage(const QImage& image, const QString& path) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
+}
+
 int DumpScene(const QString& path, const QString& folder, const QString& thousandsSeparator) {
 #ifdef ORVANTA_SCENE_DUMP
     auto viewer = std::make_unique<orvanta::GalaxyViewer>(folder, thousandsSeparator);
     viewer->SelectSetFile(path);
+    orvanta::StderrHold hold;
     try {
         viewer->RenderGalaxies();
     } catch (const std::exception& error) {
+        const QByteArray held = hold.Release();
         PrintLine(stderr, QString::fromUtf8(error.what()));
+        PrintHeld(held);
         return 1;
     }
+    const QByteArray held = hold.Release();
     for (const QString& warning : viewer->TakeWarnings())
         PrintLine(stderr, warning);
+    PrintHeld(held);
     orvanta::JsonWriter json;
     json.BeginObject();
     orvanta::WriteSceneMembers(*viewer, json);
@@ -119,6 +152,10 @@ int main(int argc, char** argv) {
     Options options;
     if (const char* problem = ReadArguments(app.arguments(), options))
         return Usage(problem);
+    if (const std::optional<QString> problem = UnrepresentableName(argc, argv)) {
+        PrintLine(stderr, *problem);
+        return 1;
+    }
 
     orvanta::NumberFormat format;
     format.ThousandSeparator =
@@ -129,24 +166,29 @@ int main(int argc, char** argv) {
     if (options.scene)
         return DumpScene(info.absoluteFilePath(), folder, format.ThousandSeparator);
     auto set = std::make_unique<orvanta::GalaxySet>();
+    orvanta::StderrHold hold;
     try {
         orvanta::ReadGalaxySet(info.absoluteFilePath(), folder, *set, format);
     } catch (const orvanta::CatalogueError& error) {
+        const QByteArray held = hold.Release();
         PrintLine(stderr, error.message());
+        PrintHeld(held);
         return 1;
     }
+    const QByteArray held = hold.Release();
     for (const QString& warning : set->Warnings)
         PrintLine(stderr, warning);
+    PrintHeld(held);
 
     if (!options.mapOut.isEmpty()) {
         if (set->Map.MapImage.isNull()) {
             PrintLine(stderr, QStringLiteral("The set names no map; nothing written to \"%1\".")
-                                  .arg(QDir::toNativeSeparators(options.mapOut)));
+                                  .arg(orvanta::DisplayPath(options.mapOut)));
             return 1;
         }
-        if (!set->Map.MapImage.save(options.mapOut, "PNG")) {
+        if (!SaveMapImage(set->Map.MapImage, options.mapOut)) {
             PrintLine(stderr, QStringLiteral("Cannot write the map image to \"%1\".")
-                                  .arg(QDir::toNativeSeparators(options.mapOut)));
+                                  .arg(orvanta::DisplayPath(options.mapOut)));
             return 1;
         }
     }
