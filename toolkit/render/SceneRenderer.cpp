@@ -382,8 +382,8 @@ void SceneRenderer::DrawPlanes(const ViewGeometry& view) {
     plane_->setUniformValue("u_texture", int(PlaneUnit));
     glBindVertexArray(planeVao_);
     for (const PlaneItem& plane : lists_.Planes()) {
-        const Vec3 c0 = plane.Transform.Column(0);
-        const Vec3 c1 = plane.Transform.Column(1);
+        const Point3F c0 = plane.Transform.Column(0);
+        const Point3F c1 = plane.Transform.Column(1);
         const QVector3D normal = QVector3D::crossProduct({c0.X, c0.Y, c0.Z}, {c1.X, c1.Y, c1.Z});
         const bool textured = plane.Source && plane.Source->HasTexture() &&
                               planeTextures_.contains(plane.Source->Index());

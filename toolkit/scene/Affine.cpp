@@ -60,13 +60,13 @@ Affine Affine::Rotation(Point3F angles) {
     return a;
 }
 
-Vec3 Affine::Apply(Vec3 p) const {
+Point3F Affine::Apply(Point3F p) const {
     return {M[0][0] * p.X + M[0][1] * p.Y + M[0][2] * p.Z + M[0][3],
             M[1][0] * p.X + M[1][1] * p.Y + M[1][2] * p.Z + M[1][3],
             M[2][0] * p.X + M[2][1] * p.Y + M[2][2] * p.Z + M[2][3]};
 }
 
-Vec3 Affine::ApplyLinear(Vec3 v) const {
+Point3F Affine::ApplyLinear(Point3F v) const {
     return {M[0][0] * v.X + M[0][1] * v.Y + M[0][2] * v.Z,
             M[1][0] * v.X + M[1][1] * v.Y + M[1][2] * v.Z,
             M[2][0] * v.X + M[2][1] * v.Y + M[2][2] * v.Z};

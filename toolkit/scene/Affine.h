@@ -5,10 +5,6 @@
 
 namespace tk {
 
-struct Vec3 {
-    float X = 0.0f, Y = 0.0f, Z = 0.0f;
-};
-
 // Row-major: M[row][0..2] is the linear part, M[row][3] the translation. Applying it to a
 // point p gives M * (p, 1). Cheaper than a 4 x 4 matrix for the thousands of instance
 // transforms the renderer builds per frame.
@@ -22,9 +18,9 @@ struct Affine {
     // about its own axis; the outer Y angle turns about the parent's Z like a turntable.
     static Affine Rotation(Point3F angles);
 
-    Vec3 Apply(Vec3 p) const;       // point: linear part plus translation
-    Vec3 ApplyLinear(Vec3 v) const; // direction: linear part only
-    Vec3 Column(int c) const { return {M[0][c], M[1][c], M[2][c]}; }
+    Point3F Apply(Point3F p) const;       // point: linear part plus translation
+    Point3F ApplyLinear(Point3F v) const; // direction: linear part only
+    Point3F Column(int c) const { return {M[0][c], M[1][c], M[2][c]}; }
     float Determinant() const;
 };
 

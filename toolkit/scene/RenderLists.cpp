@@ -63,7 +63,7 @@ class TransformCache {
 bool OutsideArea(const Affine& a, const QRectF& area) {
     if (area.isEmpty())
         return false;
-    const Vec3 c = a.Apply({0, 0, 0});
+    const Point3F c = a.Apply({0, 0, 0});
     float ex = 0, ey = 0;
     for (int k = 0; k < 3; ++k) {
         ex += std::abs(a.M[0][k]) / 2;
@@ -230,8 +230,8 @@ void RenderLists::BuildGrids(const Scene& scene) {
         GridVertex v{};
         ToRgba(d.Grid.LineColor, v.Color);
         auto add = [&](float x0, float y0, float x1, float y1) {
-            for (Vec3 p : {Vec3{x0, y0, 0}, Vec3{x1, y1, 0}}) {
-                const Vec3 w = world.Apply(p);
+            for (Point3F p : {Point3F{x0, y0, 0}, Point3F{x1, y1, 0}}) {
+                const Point3F w = world.Apply(p);
                 v.Position[0] = w.X;
                 v.Position[1] = w.Y;
                 v.Position[2] = w.Z;
@@ -320,8 +320,8 @@ void RenderLists::BuildTextTransforms(const Scene& scene) {
         TextTransform& t = textTransforms_[i];
         StoreRows(full, t.Row);
         // The front face looks to local -z: the normal is -(M^-T z), i.e. -(c0 x c1)/det.
-        const Vec3 c0 = world.Column(0);
-        const Vec3 c1 = world.Column(1);
+        const Point3F c0 = world.Column(0);
+        const Point3F c1 = world.Column(1);
         const float sign = world.Determinant() < 0 ? -1.0f : 1.0f;
         t.Normal[0] = -sign * (c0.Y * c1.Z - c0.Z * c1.Y);
         t.Normal[1] = -sign * (c0.Z * c1.X - c0.X * c1.Z);

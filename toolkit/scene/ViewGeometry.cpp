@@ -10,7 +10,7 @@ namespace tk {
 
 namespace {
 
-QVector3D ToQt(Vec3 v) {
+QVector3D ToQt(Point3F v) {
     return QVector3D(v.X, v.Y, v.Z);
 }
 

@@ -110,8 +110,8 @@ TEST(TextLayout, WrapModesMapTheNaturalBoxOntoTheObject) {
     for (WrapMode mode : {WrapMode::Stretch, WrapMode::Fit}) {
         text.Text.Wrap = mode;
         const Affine map = TextBoxMapping(text, block);
-        const Vec3 topLeft = map.Apply({0, 0, 0});
-        const Vec3 bottomRight = map.Apply({block.NaturalWidth, block.NaturalHeight, 0});
+        const Point3F topLeft = map.Apply({0, 0, 0});
+        const Point3F bottomRight = map.Apply({block.NaturalWidth, block.NaturalHeight, 0});
         EXPECT_FLOAT_EQ(topLeft.Z, -0.15f) << "on the front face of the depth";
         EXPECT_NEAR(topLeft.X + bottomRight.X, 0, 1e-4) << "centred";
         EXPECT_NEAR(topLeft.Y, -1, 1e-4) << "the first line up (local -y)";

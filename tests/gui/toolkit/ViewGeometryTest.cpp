@@ -8,7 +8,7 @@ using namespace tk;
 
 namespace {
 
-void ExpectNear(Vec3 actual, Vec3 expected, const char* what) {
+void ExpectNear(Point3F actual, Point3F expected, const char* what) {
     EXPECT_NEAR(actual.X, expected.X, 1e-5) << what;
     EXPECT_NEAR(actual.Y, expected.Y, 1e-5) << what;
     EXPECT_NEAR(actual.Z, expected.Z, 1e-5) << what;
@@ -36,7 +36,7 @@ struct Rig {
 TEST(Rotation, YTurnsAboutWorldZAndZSpinsTheLocalAxis) {
     struct Case {
         Point3F angles;
-        Vec3 local, world;
+        Point3F local, world;
     };
     const Case cases[] = {
         {Point3F(90, 0, 0), {0, 1, 0}, {0, 0, 1}},    // X: about x, right-handed
