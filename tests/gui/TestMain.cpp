@@ -4,6 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#ifdef ORVANTA_NO_LEAK_CHECK
+// LeakSanitizer asks this at exit; see the test's CMakeLists.txt for why it is off here.
+extern "C" int __lsan_is_turned_off() {
+    return 1;
+}
+#endif
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests))

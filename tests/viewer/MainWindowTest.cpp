@@ -326,6 +326,13 @@ TEST_F(MainWindow, DropLinesShowByPolicyAndTheMapLiesUnderTheGrid) {
 
 } // namespace
 
+#ifdef ORVANTA_NO_LEAK_CHECK
+// LeakSanitizer asks this at exit; see the test's CMakeLists.txt for why it is off here.
+extern "C" int __lsan_is_turned_off() {
+    return 1;
+}
+#endif
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
