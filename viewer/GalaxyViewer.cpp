@@ -1,11 +1,14 @@
 #include "GalaxyViewer.h"
 
+#include <QFileInfo>
+
 namespace orvanta {
 
 GalaxyViewer::GalaxyViewer(const QString& folder, const QString& thousandsSeparator)
     : materials_(CreatePalette(scene_)), fixed_(CreateFixedScene(scene_, materials_)),
-      folder_(folder), builder_(scene_, materials_, fixed_), rig_(fixed_, builder_.Built(), panel_),
-      switches_(builder_.Built(), *set_, fixed_, panel_), animations_(fixed_, rig_, panel_) {
+      folder_(folder), setFolder_(folder), builder_(scene_, materials_, fixed_),
+      rig_(fixed_, builder_.Built(), panel_), switches_(builder_.Built(), *set_, fixed_, panel_),
+      animations_(fixed_, rig_, panel_) {
     // Numbers are always read and written with "." (format_), whatever the locale.
     format_.DecimalSeparator = QStringLiteral(".");
     format_.ThousandSeparator = thousandsSeparator;
@@ -20,10 +23,14 @@ GalaxyViewer::GalaxyViewer(const QString& folder, const QString& thousandsSepara
 
 void GalaxyViewer::SelectSet(const QString& listEntry) {
     setPath_ = folder_ + listEntry + QStringLiteral(".txt");
+    setFolder_ = folder_;
 }
 
+// A set file named by its path is read from its own folder, its map too: it travels with
+// its map description and picture, not with the program.
 void GalaxyViewer::SelectSetFile(const QString& path) {
     setPath_ = path;
+    setFolder_ = QFileInfo(path).absolutePath() + QLatin1Char('/');
 }
 
 // Only the Render button stops the rotations, before it frees the scene; the first render
@@ -32,7 +39,7 @@ void GalaxyViewer::SelectSetFile(const QString& path) {
 // them, as it would without the render.
 void GalaxyViewer::RenderGalaxies() {
     switches_.ShowLegendAgain();
-    ReadGalaxySet(setPath_, folder_, *set_, format_);
+    ReadGalaxySet(setPath_, setFolder_, *set_, format_);
     BuildScene();
 }
 
@@ -60,11 +67,21 @@ void GalaxyViewer::FreeGalaxies() {
 }
 
 void GalaxyViewer::BtnRenderClick(const QString& selectedEntry) {
+    PrepareRender();
+    SelectSet(selectedEntry);
+    RenderGalaxies();
+}
+
+void GalaxyViewer::RenderSetFile(const QString& path) {
+    PrepareRender();
+    SelectSetFile(path);
+    RenderGalaxies();
+}
+
+void GalaxyViewer::PrepareRender() {
     animations_.StopRotations();
     switches_.ResetSizeButtons();
     FreeGalaxies();
-    SelectSet(selectedEntry);
-    RenderGalaxies();
 }
 
 bool GalaxyViewer::Click(Control button) {

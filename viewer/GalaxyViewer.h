@@ -40,6 +40,9 @@ class GalaxyViewer {
     void RenderGalaxies();
     void FreeGalaxies();
     void BtnRenderClick(const QString& selectedEntry);
+    // The Render button's cycle for a list entry that stands for a set file named by path
+    // (files given on the program's command line).
+    void RenderSetFile(const QString& path);
 
     // The user's input by Control: a track bar moved (its change handler runs when the value
     // changes), or a click on one of the buttons that work on the scene (false for any other
@@ -110,6 +113,7 @@ class GalaxyViewer {
     void SetClock(std::function<double()> clock) { animations_.SetClock(std::move(clock)); }
 
   private:
+    void PrepareRender();
     void BuildScene();
 
     tk::Scene scene_;
@@ -118,6 +122,7 @@ class GalaxyViewer {
     PanelState panel_;
     QString folder_;
     QString setPath_;
+    QString setFolder_; // where the selected set's map is looked for
     std::unique_ptr<GalaxySet> set_ = std::make_unique<GalaxySet>();
     NumberFormat format_;
     SceneBuilder builder_;

@@ -8,6 +8,7 @@
 #include <TrackBar.h>
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLayout>
 #include <QLocale>
 #include <QMessageBox>
@@ -144,26 +145,79 @@ void TForm1::SyncPanel() {
 
 void TForm1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    ArrangeChildren();
+}
+
+// Also called directly: a hidden window gets no resize event, and exports draw the view of
+// a window that is never shown.
+void TForm1::ArrangeChildren() {
     const int panelHeight = panel_->layout()->heightForWidth(width());
     panel_->setGeometry(0, 0, width(), panelHeight);
     view_->setGeometry(0, panelHeight, width(), std::max(0, height() - panelHeight));
     view_->SetWindowOffset(panelHeight);
 }
 
-void TForm1::Form3DCreate() {
-    resize(1306, 855);
+void TForm1::Form3DCreate(const QStringList& setFiles, const QString& firstEntry) {
+    resize(NormalSize);
     const QStringList names = ReadSetList(viewer_->GalaxySetFolder() + SetListFileName);
     CBxGalaxySet->addItems(names);
-    if (names.isEmpty())
+    // Entries for files named on the command line carry their path; their text is the file
+    // name without its extension, like the list file's entries.
+    for (const QString& file : setFiles) {
+        const QFileInfo info(file);
+        CBxGalaxySet->addItem(info.completeBaseName(), info.absoluteFilePath());
+    }
+    if (CBxGalaxySet->count() == 0)
         return; // nothing to show: an empty list starts with an empty scene
-    CBxGalaxySet->setCurrentIndex(0);
-    viewer_->SelectSet(CBxGalaxySet->currentText());
+    int first = setFiles.isEmpty() ? 0 : int(names.size());
+    if (!firstEntry.isEmpty()) {
+        first = CBxGalaxySet->findText(firstEntry, Qt::MatchExactly);
+        if (first < 0)
+            throw std::runtime_error(QStringLiteral("There is no set \"%1\" in the list.")
+                                         .arg(firstEntry)
+                                         .toStdString());
+    }
+    CBxGalaxySet->setCurrentIndex(first);
+    const QString path = CBxGalaxySet->currentData().toString();
+    if (path.isEmpty())
+        viewer_->SelectSet(CBxGalaxySet->currentText());
+    else
+        viewer_->SelectSetFile(path);
     Handle([this] { viewer_->RenderGalaxies(); });
     ShowWarnings();
 }
 
+bool TForm1::SelectListEntry(const QString& text) {
+    const int index = CBxGalaxySet->findText(text, Qt::MatchExactly);
+    if (index < 0)
+        return false;
+    CBxGalaxySet->setCurrentIndex(index);
+    return true;
+}
+
+void TForm1::SetViewSize(QSize size) {
+    const int panelHeight = panel_->layout()->heightForWidth(size.width());
+    resize(size.width(), size.height() + panelHeight);
+    ArrangeChildren();
+}
+
+QImage TForm1::GrabView(QSize size) {
+    if (!size.isValid()) {
+        ArrangeChildren();
+        return view_->RenderOffscreen(1.0);
+    }
+    const int panelHeight = panel_->layout()->heightForWidth(NormalSize.width());
+    view_->setGeometry(0, panelHeight, size.width(), size.height());
+    view_->SetWindowOffset(panelHeight);
+    return view_->RenderOffscreen(1.0);
+}
+
 void TForm1::BtnRenderClick() {
-    viewer_->BtnRenderClick(CBxGalaxySet->currentText());
+    const QString path = CBxGalaxySet->currentData().toString();
+    if (path.isEmpty())
+        viewer_->BtnRenderClick(CBxGalaxySet->currentText());
+    else
+        viewer_->RenderSetFile(path);
     ShowWarnings();
 }
 

@@ -37,7 +37,21 @@ class TForm1 : public QWidget {
 
     // Sizes the window, fills the set list from the list file, selects the first entry and
     // renders it. Errors leave it to the caller (start-up ends the program).
-    void Form3DCreate();
+    // setFiles are added to the list after the list file's entries, each read from its own
+    // folder, and the first of them is rendered instead; firstEntry, when given, names the
+    // entry to render (an unknown one is an error).
+    void Form3DCreate(const QStringList& setFiles = {}, const QString& firstEntry = {});
+
+    // Picks the list entry with this text, as a user would; Render loads it. False when
+    // there is none.
+    bool SelectListEntry(const QString& text);
+    // Sizes the window so that its 3D view is `size`, and lays it out also while hidden.
+    void SetViewSize(QSize size);
+    // The 3D view's picture, one pixel a logical pixel, drawn offscreen: the same whether the
+    // window is shown or not. With a size, the view is drawn at that size below a panel as
+    // high as in the normal window, so that captions and legend keep their places whatever
+    // the picture's width (for a window that is not shown: it lays the view out so).
+    QImage GrabView(QSize size = {});
 
     void BtnRenderClick();
     void BnAboutClick();
@@ -67,12 +81,16 @@ class TForm1 : public QWidget {
     QPushButton* BnBitmapOnOff = nullptr;
     QPushButton* BnAbout = nullptr;
 
+    // The window's size when it opens.
+    static constexpr QSize NormalSize{1306, 855};
+
   protected:
     void resizeEvent(QResizeEvent* event) override;
 
   private:
     void BuildPanel();
     void ConnectPanel();
+    void ArrangeChildren();
     void StartAnimator();
     void Handle(const std::function<void()>& handler);
     void SyncPanel();

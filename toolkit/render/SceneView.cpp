@@ -85,10 +85,14 @@ QPointF SceneView::ProjectToWindow(const QVector3D& world, bool* inFront) const 
 QImage SceneView::GrabFrame() {
     if (!window_)
         return surface_->grabFramebuffer();
+    return RenderOffscreen(devicePixelRatioF());
+}
+
+QImage SceneView::RenderOffscreen(qreal devicePixelRatio) {
     if (!offscreen_)
         offscreen_ = std::make_unique<OffscreenFrame>();
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels(int(width() * ratio + 0.5), int(height() * ratio + 0.5));
+    const QSize pixels(int(width() * devicePixelRatio + 0.5),
+                       int(height() * devicePixelRatio + 0.5));
     return offscreen_->Render(scene_, Geometry(), pixels, background_);
 }
 

@@ -52,6 +52,9 @@ class SceneView : public QWidget {
     // Renders the current scene and returns the frame (the view's area, device pixels), also
     // when the view is not (yet) on screen.
     QImage GrabFrame();
+    // Renders the current scene offscreen at `devicePixelRatio` pixels a logical pixel,
+    // whichever surface the view uses: pictures of a fixed size on any screen.
+    QImage RenderOffscreen(qreal devicePixelRatio);
     // Frames drawn so far, and the GL renderer's name once the context exists.
     int FrameCount() const;
     QString RendererName() const;
