@@ -60,10 +60,14 @@ void GalaxyViewer::FreeGalaxies() {
 }
 
 void GalaxyViewer::BtnRenderClick(const QString& selectedEntry) {
+    SelectSet(selectedEntry);
+    BtnRenderClick();
+}
+
+void GalaxyViewer::BtnRenderClick() {
     animations_.StopRotations();
     switches_.ResetSizeButtons();
     FreeGalaxies();
-    SelectSet(selectedEntry);
     RenderGalaxies();
 }
 

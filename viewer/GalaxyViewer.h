@@ -40,6 +40,8 @@ class GalaxyViewer {
     void RenderGalaxies();
     void FreeGalaxies();
     void BtnRenderClick(const QString& selectedEntry);
+    // Render pressed again for the set already selected (the scene dump's set file).
+    void BtnRenderClick();
 
     // The user's input by Control: a track bar moved (its change handler runs when the value
     // changes), or a click on one of the buttons that work on the scene (false for any other

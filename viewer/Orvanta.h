@@ -53,6 +53,8 @@ class TForm1 : public QWidget {
 
     const GalaxyViewer& Viewer() const { return *viewer_; }
     tk::SceneView* View() const { return view_; }
+    // The animations' clock: the timer unless a script switches it to the manual clock.
+    tk::Animator* Animator() const { return animator_; }
     QWidget* Panel() const { return panel_; }
     const PanelWidgets& Widgets() const { return widgets_; }
 

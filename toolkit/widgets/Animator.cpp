@@ -23,7 +23,22 @@ void Animator::Wake() {
 double Animator::Now() const {
     if (clock_ == AnimationClock::Manual)
         return manualNow_;
-    return elapsed_.nsecsElapsed() / 1e9;
+    return timerStart_ + elapsed_.nsecsElapsed() / 1e9;
+}
+
+void Animator::SetClock(AnimationClock clock) {
+    if (clock == clock_)
+        return;
+    if (clock == AnimationClock::Manual) {
+        manualNow_ = Now();
+        timer_.stop();
+        clock_ = clock;
+        return;
+    }
+    timerStart_ = manualNow_;
+    elapsed_.restart();
+    clock_ = clock;
+    Wake(); // an animation the script started runs on
 }
 
 // Tick times are counted from the start of the span rather than added up tick by tick, so

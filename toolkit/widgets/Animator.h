@@ -37,6 +37,10 @@ class Animator : public QObject {
     // Seconds on the animator's clock; pass it to SetEnabled and SetPause.
     double Now() const;
     AnimationClock Clock() const { return clock_; }
+    // Switches the clock and keeps the time where it is, so that running animations go on
+    // without a jump: a script runs on the manual clock, then the window goes on with the
+    // timer from the state the script left.
+    void SetClock(AnimationClock clock);
 
     // Manual clock only (std::logic_error otherwise): moves the time on by exactly `seconds`
     // in ticks of TickSeconds, the last one shortened so that the ticks add up to `seconds`.
@@ -50,6 +54,7 @@ class Animator : public QObject {
     AnimationClock clock_;
     QTimer timer_;
     QElapsedTimer elapsed_;
+    double timerStart_ = 0; // the time the timer's clock had when elapsed_ started
     double manualNow_ = 0;
     std::vector<FloatAnimation*> animations_;
     std::function<void()> afterTick_;

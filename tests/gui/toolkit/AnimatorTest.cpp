@@ -75,8 +75,26 @@ TEST(Animator, AdvanceRefusesTheTimerAndSpansThatCannotBeWaited) {
     Animator timer;
     EXPECT_THROW(timer.Advance(1), std::logic_error);
     ManualRun run;
-    for (double bad : {-1.0, std::numeric_limits<double>::infinity(),
-                       std::numeric_limits<double>::quiet_NaN()})
+    for (double bad :
+         {-1.0, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
         EXPECT_THROW(run.animator.Advance(bad), std::invalid_argument) << bad;
     EXPECT_EQ(run.animator.Now(), 0.0);
+}
+
+// A script runs on the manual clock and the window then goes on with the timer: the time
+// carries over, so the running animation goes on from where the script left it.
+TEST(Animator, SwitchingClocksKeepsTheTime) {
+    ManualRun run;
+    run.animator.Advance(5);
+    run.animator.SetClock(AnimationClock::Timer);
+    EXPECT_GE(run.animator.Now(), 5.0);
+    EXPECT_LT(run.animator.Now(), 6.0);
+    QTRY_VERIFY_WITH_TIMEOUT(run.value > 301, 5000);
+    EXPECT_LT(run.value, 420);
+    run.animator.SetClock(AnimationClock::Manual);
+    const double stopped = run.animator.Now();
+    const float value = run.value;
+    QTest::qWait(60);
+    EXPECT_EQ(run.animator.Now(), stopped);
+    EXPECT_EQ(run.value, value);
 }
