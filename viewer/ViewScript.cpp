@@ -172,14 +172,49 @@ ViewScript ParseViewScript(std::span<const ScriptSource> sources) {
     return script;
 }
 
+namespace {
+
+// "Label: a, b, c." broken into lines of at most 79 characters, later lines indented.
+QString ListLines(const QString& label, const QStringList& items) {
+    QString text = label + QLatin1Char(':');
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QString item = items[i] + (i + 1 < items.size() ? u',' : u'.');
+        if (text.size() - lineStart + 1 + item.size() > 79) {
+            text += QStringLiteral("\n ");
+            lineStart = text.size() - 2;
+        }
+        text += QLatin1Char(' ') + item;
+    }
+    return text + QLatin1Char('\n');
+}
+
+} // namespace
+
+// The names come from the panel table, so the help lists exactly what a script can reach.
 QString ViewScriptHelp() {
+    QStringList buttons, bars;
+    for (const ControlEntry& entry : PanelControls()) {
+        if (IsButton(entry.kind))
+            buttons << QString::fromLatin1(entry.name);
+        else if (entry.kind == ControlKind::TrackBar)
+            bars << QStringLiteral("%1 (%2 to %3)")
+                        .arg(QString::fromLatin1(entry.name))
+                        .arg(entry.range.min)
+                        .arg(entry.range.max);
+    }
     return QStringLiteral(
-        "Actions (separated by \";\" in --do, one a line in a --script file, where \"#\" starts\n"
-        "a comment):\n"
-        "  click NAME       a click on the panel button NAME      click BnStartAnimation\n"
-        "  set NAME VALUE   a track bar set to VALUE (clamped)     set TBRotY 45\n"
-        "  select ENTRY     picks a set list entry (viewer only)   select Local Group\n"
-        "  wait SECONDS     the animations run for SECONDS         wait 2.5\n");
+               "Actions, separated by \";\" in --do and one a line in a --script file (where\n"
+               "\"#\" starts a comment), run in the order given:\n"
+               "  click NAME      a click on the panel's button NAME, e.g. click BtnLinesOnOff\n"
+               "  set NAME VALUE  the track bar NAME set to VALUE as a drag would, clamped to\n"
+               "                  its range, e.g. set TBRotY 45\n"
+               "  select ENTRY    picks the set list's entry ENTRY (the viewer only; Render\n"
+               "                  then loads it), e.g. select Local Group\n"
+               "  wait SECONDS    the animations run on for SECONDS (0 to %1), e.g. wait 2.5\n")
+               .arg(MaxWaitSeconds) +
+           ListLines(QStringLiteral("Buttons"), buttons) +
+           ListLines(QStringLiteral("Track bars"), bars);
 }
 
 } // namespace orvanta
