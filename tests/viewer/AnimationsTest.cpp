@@ -135,4 +135,22 @@ TEST_F(Animations, SpeedButtonsSetEveryDuration) {
     EXPECT_EQ(viewer->Animations().FloatAnimation1.Duration(), 4000.0f);
 }
 
+// A speed button keeps each running animation's place in its current run: 50 s into the
+// turn (a full run and 10 s, 90 degrees) at 0.4 is 10 s of 100 s; 50 s into the zoom (out
+// in 30 s, 20 s back: 10 s from -70) is 10 s of 75 s, still on the way back.
+TEST_F(Animations, SpeedChangeAfterAFullRunKeepsThePlaceInTheRun) {
+    viewer->BnStartAnimationClick();
+    viewer->BnAnimateZoomClick();
+    RunFor(45);
+    EXPECT_FLOAT_EQ(viewer->Fixed().Camera1.Position().Z, -40);
+    RunFor(5);
+    EXPECT_FLOAT_EQ(viewer->Fixed().Dummy1.RotationAngle().Y, 90);
+    viewer->BnAnimationSpeedClick(2);
+    RunFor(0);
+    EXPECT_FLOAT_EQ(viewer->Fixed().Dummy1.RotationAngle().Y, 36);
+    EXPECT_EQ(viewer->Panel().Text(Control::LbYRotValue), "36.00");
+    EXPECT_FLOAT_EQ(viewer->Fixed().Camera1.Position().Z, -62);
+    EXPECT_TRUE(viewer->Animations().FloatAnimation3.Reversing());
+}
+
 } // namespace

@@ -5,6 +5,10 @@
 // With Loop and without AutoReverse, t restarts at 0 after Duration; with AutoReverse it
 // runs back to 0 and then forward again. Time comes from the caller's Tick(now), so tests
 // drive it with a clock of their own and the program with an Animator's timer.
+//
+// The animation keeps t and the direction of the current run, not the seconds since its
+// start: a new Duration then leaves the property where the run had it in seconds, and a
+// speed change after several runs does not jump to wherever the total time would fall.
 #pragma once
 
 #include <QEasingCurve>
@@ -23,7 +27,8 @@ class FloatAnimation {
     FloatAnimation(Getter get, Setter set) : get_(std::move(get)), set_(std::move(set)) {}
 
     float Duration() const { return duration_; }
-    // Takes effect at once, also while running: the time position in seconds is kept.
+    // Takes effect at once, also while running: t and the direction are kept. A t beyond
+    // the new duration ends the run at the next tick (see Tick).
     void SetDuration(float seconds) { duration_ = seconds; }
     float StartValue() const { return start_; }
     void SetStartValue(float value) { start_ = value; }
@@ -47,12 +52,19 @@ class FloatAnimation {
     // While paused the time does not advance and no progress event is raised.
     void SetPause(bool paused, double now);
 
-    // Moves the time on to `now` (seconds on the caller's clock) and sets the property.
+    // Moves the time on to `now` (seconds on the caller's clock) and sets the property. If
+    // a shorter duration has left t beyond its end, this tick ends the run instead: a
+    // looping run starts again at its start value, a back-and-forth run turns back.
     void Tick(double now);
-    double TimePosition() const { return position_; }
+    // t: seconds into the current run, from 0 to Duration.
+    double TimePosition() const { return t_; }
+    // A back-and-forth run on its way from Duration back to 0.
+    bool Reversing() const { return reversing_; }
 
   private:
-    float ValueAt(double position) const;
+    void Advance(double seconds);
+    void EndOverlongRun();
+    float ValueAt(double t) const;
     void Apply(float value);
 
     Getter get_;
@@ -67,7 +79,8 @@ class FloatAnimation {
     std::function<void()> onFinish_;
     bool enabled_ = false;
     bool paused_ = false;
-    double position_ = 0; // seconds since the start, pauses excluded
+    double t_ = 0;
+    bool reversing_ = false;
     double lastTick_ = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace tk;
 
 namespace {
@@ -73,6 +75,58 @@ TEST(FloatAnimation, EnablePauseDurationAndDisable) {
     EXPECT_EQ(a.finished, 1);
     a.animation.SetEnabled(false, 103);
     EXPECT_EQ(a.finished, 1);
+}
+
+// A speed change keeps t and the direction of the current run; a t beyond the new, shorter
+// duration ends the run at the next tick.
+TEST(FloatAnimation, NewDurationKeepsThePlaceInTheCurrentRun) {
+    struct Step {
+        double at;
+        float expected;
+        bool reversing;
+    };
+    struct Case {
+        const char* what;
+        bool reverse;
+        float start, stop, duration;
+        double changeAt;
+        float newDuration;
+        bool paused; // the change falls in a pause that ends at the first step
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        // 50 s at 40 s a turn is 10 s into the second turn (90 degrees); 10 s of 100 is 36.
+        {"turn slowed after a full run", false, 0, 360, 40, 50, 100, false,
+         {{50, 36, false}, {60, 72, false}}},
+        // 45 s at 30 s a way: 15 s from the far end, running back; 15 s of 75 is -58.
+        {"zoom slowed on its way back", true, -70, -10, 30, 45, 75, false,
+         {{45, -58, true}, {46, -58.8f, true}}},
+        {"turn sped up past its end starts again", false, 0, 360, 100, 50, 40, false,
+         {{51, 0, false}, {61, 90, false}}},
+        {"zoom sped up past its end turns back", true, -70, -10, 75, 50, 30, false,
+         {{51, -10, true}, {61, -30, true}}},
+        {"turn slowed while paused", false, 0, 360, 40, 50, 100, true,
+         {{60, 36, false}, {70, 72, false}}},
+    };
+    for (const Case& c : cases) {
+        Animated a(c.start, c.stop, c.duration, c.reverse, Interpolation::Linear);
+        a.animation.SetEnabled(true, 0);
+        a.animation.Tick(c.changeAt);
+        if (c.paused)
+            a.animation.SetPause(true, c.changeAt);
+        a.animation.SetDuration(c.newDuration);
+        if (c.paused) {
+            const int progress = a.progress;
+            a.animation.Tick(c.steps.front().at);
+            EXPECT_EQ(a.progress, progress) << c.what; // no progress while paused
+            a.animation.SetPause(false, c.steps.front().at);
+        }
+        for (const Step& step : c.steps) {
+            a.animation.Tick(step.at);
+            EXPECT_NEAR(a.value, step.expected, 1e-3) << c.what << " at " << step.at;
+            EXPECT_EQ(a.animation.Reversing(), step.reversing) << c.what << " at " << step.at;
+        }
+    }
 }
 
 } // namespace
