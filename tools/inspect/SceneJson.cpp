@@ -81,7 +81,8 @@ void WriteFlags(const GalaxyViewer& viewer, JsonWriter& json) {
 }
 
 // The four animations by their names in the viewer, each with its state and where its run
-// stands.
+// stands: the seconds into the current run, and whether a back-and-forth run is on its way
+// back.
 void WriteAnimations(const RigAnimations& animations, JsonWriter& json) {
     const std::pair<const char*, const tk::FloatAnimation*> all[] = {
         {"FloatAnimation1", &animations.FloatAnimation1},
@@ -100,6 +101,7 @@ void WriteAnimations(const RigAnimations& animations, JsonWriter& json) {
         json.Field(QStringLiteral("StartValue"), animation->StartValue());
         json.Field(QStringLiteral("StopValue"), animation->StopValue());
         json.Field(QStringLiteral("TimePosition"), animation->TimePosition());
+        json.Field(QStringLiteral("Reversing"), animation->Reversing());
         json.EndObject();
     }
     json.EndObject();
