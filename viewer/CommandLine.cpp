@@ -10,11 +10,9 @@ namespace orvanta {
 namespace {
 
 const char* const HelpTail = R"(
-Actions (for --do, separated by ";", or one a line in a --script file, "#" starts a comment):
-  click NAME          a click on a panel button, e.g. click BtnLinesOnOff
-  set NAME VALUE      a track bar moved to VALUE, e.g. set TBRotY 45
-  select ENTRY        a list entry picked (Render loads it), e.g. select Local Group
-  wait SECONDS        the animations run on for SECONDS, e.g. wait 2.5
+With --snapshot or --frames the window is not shown and the animations run on a manual clock
+that only wait and the frames move on, so the pictures are the same on every machine. Errors
+go to stderr with status 1, and nothing is written after one.
 
 Examples:
   orvanta "My galaxies.txt"
@@ -106,7 +104,8 @@ CommandLineResult ParseViewerCommandLine(const QStringList& arguments) {
          QStringLiteral("Runs actions after the first render (may be repeated)."),
          QStringLiteral("ACTIONS")},
         {QStringLiteral("script"),
-         QStringLiteral("Runs the actions in FILE, one a line, before those of --do."),
+         QStringLiteral("Runs the actions in FILE, one a line (may be repeated; with --do, in "
+                        "the order given)."),
          QStringLiteral("FILE")},
         {QStringLiteral("snapshot"),
          QStringLiteral("Writes the 3D view after the actions as a PNG picture and exits."),
@@ -124,15 +123,24 @@ CommandLineResult ParseViewerCommandLine(const QStringList& arguments) {
     });
 
     CommandLineResult result;
-    if (!parser.parse(arguments)) {
+    QStringList rest = arguments;
+    std::vector<ScriptSource> script;
+    try {
+        script = TakeScriptSources(rest);
+    } catch (const ViewScriptError& error) {
+        result.Error = error.message();
+        return result;
+    }
+    if (!parser.parse(rest)) {
         result.Error = parser.errorText();
         return result;
     }
     if (parser.isSet(help)) {
-        result.Help = parser.helpText() + QString::fromLatin1(HelpTail);
+        result.Help = parser.helpText() + QLatin1Char('\n') + ViewScriptHelp() +
+                      QString::fromLatin1(HelpTail);
         return result;
     }
-    for (const char* name : {"set", "do", "script", "snapshot", "frames"})
+    for (const char* name : {"set", "snapshot", "frames"})
         for (const QString& value : parser.values(QString::fromLatin1(name)))
             if (value.trimmed().isEmpty()) {
                 result.Error =
@@ -142,8 +150,7 @@ CommandLineResult ParseViewerCommandLine(const QStringList& arguments) {
     ViewerOptions options;
     options.SetFiles = parser.positionalArguments();
     options.SetEntry = parser.value(QStringLiteral("set"));
-    options.Do = parser.values(QStringLiteral("do"));
-    options.ScriptFile = parser.value(QStringLiteral("script"));
+    options.Script = std::move(script);
     options.Snapshot = parser.value(QStringLiteral("snapshot"));
     result.Error = CheckExportOptions(parser, options);
     if (result.Error.isEmpty())

@@ -5,11 +5,14 @@
 // and export the view as a picture or as numbered frames instead of showing the window.
 #pragma once
 
+#include "ViewScript.h"
+
 #include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 class QCommandLineParser;
 
@@ -24,12 +27,11 @@ inline constexpr int MaxExportFrames = 99999;
 inline constexpr int MaxFramesPerSecond = 240;
 
 struct ViewerOptions {
-    QStringList SetFiles; // as given; read from their own folders
-    QString SetEntry;     // --set: the list entry to render first
-    QStringList Do;       // --do, each one or more actions separated by ";"
-    QString ScriptFile;   // --script FILE
-    QString Snapshot;     // --snapshot FILE.png
-    QString FramesFolder; // --frames DIR
+    QStringList SetFiles;             // as given; read from their own folders
+    QString SetEntry;                 // --set: the list entry to render first
+    std::vector<ScriptSource> Script; // --do and --script, in the order given
+    QString Snapshot;                 // --snapshot FILE.png
+    QString FramesFolder;             // --frames DIR
     int FramesPerSecond = 25;
     double Seconds = 0;
     QSize Size; // --size; empty: the view's size in the normal window

@@ -67,21 +67,20 @@ void GalaxyViewer::FreeGalaxies() {
 }
 
 void GalaxyViewer::BtnRenderClick(const QString& selectedEntry) {
-    PrepareRender();
     SelectSet(selectedEntry);
-    RenderGalaxies();
+    BtnRenderClick();
 }
 
 void GalaxyViewer::RenderSetFile(const QString& path) {
-    PrepareRender();
     SelectSetFile(path);
-    RenderGalaxies();
+    BtnRenderClick();
 }
 
-void GalaxyViewer::PrepareRender() {
+void GalaxyViewer::BtnRenderClick() {
     animations_.StopRotations();
     switches_.ResetSizeButtons();
     FreeGalaxies();
+    RenderGalaxies();
 }
 
 bool GalaxyViewer::Click(Control button) {

@@ -40,6 +40,8 @@ class GalaxyViewer {
     void RenderGalaxies();
     void FreeGalaxies();
     void BtnRenderClick(const QString& selectedEntry);
+    // Render pressed again for the set already selected (the scene dump's set file).
+    void BtnRenderClick();
     // The Render button's cycle for a list entry that stands for a set file named by path
     // (files given on the program's command line).
     void RenderSetFile(const QString& path);
@@ -113,7 +115,6 @@ class GalaxyViewer {
     void SetClock(std::function<double()> clock) { animations_.SetClock(std::move(clock)); }
 
   private:
-    void PrepareRender();
     void BuildScene();
 
     tk::Scene scene_;

@@ -187,14 +187,6 @@ void TForm1::Form3DCreate(const QStringList& setFiles, const QString& firstEntry
     ShowWarnings();
 }
 
-bool TForm1::SelectListEntry(const QString& text) {
-    const int index = CBxGalaxySet->findText(text, Qt::MatchExactly);
-    if (index < 0)
-        return false;
-    CBxGalaxySet->setCurrentIndex(index);
-    return true;
-}
-
 void TForm1::SetViewSize(QSize size) {
     const int panelHeight = panel_->layout()->heightForWidth(size.width());
     resize(size.width(), size.height() + panelHeight);

@@ -42,9 +42,6 @@ class TForm1 : public QWidget {
     // entry to render (an unknown one is an error).
     void Form3DCreate(const QStringList& setFiles = {}, const QString& firstEntry = {});
 
-    // Picks the list entry with this text, as a user would; Render loads it. False when
-    // there is none.
-    bool SelectListEntry(const QString& text);
     // Sizes the window so that its 3D view is `size`, and lays it out also while hidden.
     void SetViewSize(QSize size);
     // The 3D view's picture, one pixel a logical pixel, drawn offscreen: the same whether the
@@ -67,6 +64,8 @@ class TForm1 : public QWidget {
 
     const GalaxyViewer& Viewer() const { return *viewer_; }
     tk::SceneView* View() const { return view_; }
+    // The animations' clock: the timer unless a script switches it to the manual clock.
+    tk::Animator* Animator() const { return animator_; }
     QWidget* Panel() const { return panel_; }
     const PanelWidgets& Widgets() const { return widgets_; }
 

@@ -10,7 +10,8 @@ namespace orvanta {
 void TrackBarState::SetValue(double value) {
     if (std::isnan(value))
         return;
-    const float held = std::clamp(static_cast<float>(value), min_, max_);
+    // Clamped before it is narrowed: a double beyond float's range has no float value.
+    const float held = static_cast<float>(std::clamp(value, double(min_), double(max_)));
     if (held == value_)
         return;
     value_ = held;

@@ -26,13 +26,19 @@ TEST(CommandLine, NoArgumentsIsTheNormalStart) {
 
 TEST(CommandLine, OptionsAreTakenAsGiven) {
     const CommandLineResult result = Parse(
-        {"a.txt", "--do", "click BtnLinesOnOff", "b.txt", "--set", "Local Group", "--do", "wait 2",
-         "--frames", "out", "--fps", "30", "--seconds", "2.5", "--size", "640x480"});
+        {"a.txt", "--do", "click BtnLinesOnOff", "b.txt", "--script", "-turn.txt", "--set",
+         "Local Group", "--do=wait 2", "--frames", "out", "--fps", "30", "--seconds", "2.5",
+         "--size", "640x480"});
     ASSERT_TRUE(result.Options) << result.Error.toStdString();
     const ViewerOptions& options = *result.Options;
     EXPECT_EQ(options.SetFiles, QStringList({"a.txt", "b.txt"}));
     EXPECT_EQ(options.SetEntry, "Local Group");
-    EXPECT_EQ(options.Do, QStringList({"click BtnLinesOnOff", "wait 2"}));
+    // Script pieces keep their command-line order; a script file may look like an option.
+    ASSERT_EQ(options.Script.size(), 3u);
+    EXPECT_EQ(options.Script[0].text, "click BtnLinesOnOff");
+    EXPECT_EQ(options.Script[1].kind, ScriptSource::Kind::File);
+    EXPECT_EQ(options.Script[1].text, "-turn.txt");
+    EXPECT_EQ(options.Script[2].text, "wait 2");
     EXPECT_TRUE(options.Exports());
     EXPECT_EQ(options.FrameCount(), 75);
     EXPECT_EQ(options.Size, QSize(640, 480));
@@ -55,6 +61,7 @@ TEST(CommandLine, WrongOptionsAreNamed) {
         {{"--frames", "out", "--fps", "240", "--seconds", "1000"}, "makes 240000 frames"},
         {{"--snapshot", ""}, "--snapshot is given an empty value"},
         {{"--colour"}, "Unknown option 'colour'"},
+        {{"a.txt", "--do"}, "--do needs a value"},
     };
     for (const auto& c : cases) {
         const CommandLineResult result = Parse(c.arguments);

@@ -2,7 +2,9 @@
 #include "About.h"
 #include "Orvanta.h"
 #include "SetFileBuilder.h"
+#include "WindowScriptTarget.h"
 
+#include <Animator.h>
 #include <ErrorGuard.h>
 #include <SceneView.h>
 #include <TrackBar.h>
@@ -159,6 +161,42 @@ TEST_F(MainWindow, AnimationsRunOnTheirOwnUntilEnded) {
     EXPECT_EQ(form->Viewer().Fixed().Dummy1.RotationAngle().Y, 0.0f);
     EXPECT_EQ(LabelText(Control::LbYRotValue), "0.00");
     EXPECT_EQ(button(Control::BnStartAnimation)->text(), "Start Y");
+}
+
+// A script acts through the calls the widgets make, on the manual clock; a failing action
+// is the script's error, not a message box.
+TEST_F(MainWindow, ScriptsDriveTheWindowOnTheManualClock) {
+    Start();
+    form->Animator()->SetClock(tk::AnimationClock::Manual);
+    WindowScriptTarget target(*form);
+    auto run = [&](const char* actions) {
+        try {
+            RunViewScript(ParseViewScript(std::vector{ScriptSource::Do(actions)}), target);
+        } catch (const ViewScriptError& error) {
+            return error.message().toStdString();
+        }
+        return std::string();
+    };
+    EXPECT_EQ(run("click BnStartAnimation; wait 10; set TBPositionZ -500; select Blanks"), "");
+    EXPECT_EQ(form->Viewer().Fixed().Dummy1.RotationAngle().Y, 90.0f); // 10 s of 40
+    EXPECT_EQ(LabelText(Control::LbYRotValue), "90.00");
+    EXPECT_EQ(form->Widgets().Button(Control::BnStartAnimation)->text(), "Pause Y");
+    EXPECT_EQ(form->TBPositionZ->Value(), -120.0f); // clamped to the bar's range
+    EXPECT_EQ(form->Viewer().Fixed().Camera1.Position().Z, -120.0f);
+    EXPECT_EQ(LabelText(Control::LbCameraZValue), "-120.00");
+    EXPECT_EQ(form->CBxGalaxySet->currentIndex(), 2);
+
+    EXPECT_EQ(run("click BtnLegendOnOff; select Nowhere"),
+              "--do 1, action 2: \"select Nowhere\": the set list has no entry \"Nowhere\"");
+    EXPECT_TRUE(form->Viewer().Switches().LegendOn());
+    EXPECT_EQ(run("select Broken; click BtnRender; click BtnLegendOnOff"),
+              "--do 1, action 2: \"click BtnRender\": '1,5' is not a valid floating point value");
+    EXPECT_TRUE(form->Viewer().Switches().LegendOn());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+
+    form->Animator()->SetClock(tk::AnimationClock::Timer);
+    EXPECT_EQ(run("wait 1"),
+              "--do 1, action 1: \"wait 1\": wait needs the animations' manual clock");
 }
 
 TEST_F(MainWindow, FailedRenderReportsAndTheNextRenderWorks) {

@@ -3,6 +3,7 @@
 #include "GalaxyViewer.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace orvanta {
@@ -79,6 +80,33 @@ void WriteFlags(const GalaxyViewer& viewer, JsonWriter& json) {
     json.EndObject();
 }
 
+// The four animations by their names in the viewer, each with its state and where its run
+// stands: the seconds into the current run, and whether a back-and-forth run is on its way
+// back.
+void WriteAnimations(const RigAnimations& animations, JsonWriter& json) {
+    const std::pair<const char*, const tk::FloatAnimation*> all[] = {
+        {"FloatAnimation1", &animations.FloatAnimation1},
+        {"FloatAnimation2", &animations.FloatAnimation2},
+        {"FloatAnimation3", &animations.FloatAnimation3},
+        {"FloatAnimation4", &animations.FloatAnimation4},
+    };
+    json.Key(QStringLiteral("Animations"));
+    json.BeginObject();
+    for (const auto& [name, animation] : all) {
+        json.Key(QString::fromLatin1(name));
+        json.BeginObject();
+        json.Field(QStringLiteral("Enabled"), animation->Enabled());
+        json.Field(QStringLiteral("Paused"), animation->Paused());
+        json.Field(QStringLiteral("Duration"), animation->Duration());
+        json.Field(QStringLiteral("StartValue"), animation->StartValue());
+        json.Field(QStringLiteral("StopValue"), animation->StopValue());
+        json.Field(QStringLiteral("TimePosition"), animation->TimePosition());
+        json.Field(QStringLiteral("Reversing"), animation->Reversing());
+        json.EndObject();
+    }
+    json.EndObject();
+}
+
 } // namespace
 
 void WriteSceneMembers(const GalaxyViewer& viewer, JsonWriter& json) {
@@ -89,6 +117,7 @@ void WriteSceneMembers(const GalaxyViewer& viewer, JsonWriter& json) {
     json.EndArray();
     WriteControls(viewer.Panel(), json);
     WriteFlags(viewer, json);
+    WriteAnimations(viewer.Animations(), json);
 }
 
 } // namespace orvanta

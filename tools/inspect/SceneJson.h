@@ -1,5 +1,5 @@
 // SceneJson.h - the scene the viewer builds for a set, as JSON: every scene object, the
-// texts and values of the panel's controls, and the viewer's flags.
+// texts and values of the panel's controls, the viewer's flags and its four animations.
 #pragma once
 
 #include "JsonWriter.h"
