@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -26,6 +27,18 @@ void PrintLine(std::FILE* stream, const QString& text) {
 
 QString ProgramFolder() {
     return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
+
+// On a terminal one line counts the frames up; in a log, a line at every twentieth of the
+// run and the last.
+void ShowProgress(int written, int count) {
+    static const bool terminal = isatty(fileno(stderr)) != 0;
+    if (terminal) {
+        std::fprintf(stderr, "\rframe %d of %d%s", written, count, written == count ? "\n" : "");
+    } else if (written == count || written * 20 / count != (written - 1) * 20 / count) {
+        std::fprintf(stderr, "frame %d of %d\n", written, count);
+    }
+    std::fflush(stderr);
 }
 
 // The script's actions on the window, on the manual clock: the same result on every machine.
@@ -103,12 +116,7 @@ class Export {
             if (!errors_.isEmpty()) // a progress handler failed inside a tick
                 throw std::runtime_error(errors_.takeFirst().toStdString());
         };
-        run.Progress = [](int written, int count) {
-            std::fprintf(stderr, "\rframe %d of %d", written, count);
-            if (written == count)
-                std::fputc('\n', stderr);
-            std::fflush(stderr);
-        };
+        run.Progress = [](int written, int count) { ShowProgress(written, count); };
         orvanta::WriteFrames(run);
     }
 
