@@ -26,6 +26,13 @@ struct Finished {
 
 Finished RunViewer(const QStringList& arguments) {
     QProcess viewer;
+    // The program draws with OpenGL, whose drivers keep allocations to the end of the
+    // process; under the sanitizers its leak check is off, as for the GL test programs.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       asan + (asan.isEmpty() ? "" : ":") + QStringLiteral("detect_leaks=0"));
+    viewer.setProcessEnvironment(environment);
     viewer.start(QCoreApplication::applicationDirPath() + QStringLiteral("/orvanta"), arguments);
     viewer.closeWriteChannel();
     EXPECT_TRUE(viewer.waitForFinished(120000));
