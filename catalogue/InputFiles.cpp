@@ -49,10 +49,13 @@ QString SystemReason(int error) {
 } // namespace
 
 QString DisplayPath(const QString& path) {
-    const QString native = QDir::toNativeSeparators(path);
+    return OneLineText(QDir::toNativeSeparators(path));
+}
+
+QString OneLineText(const QString& text) {
     QString shown;
-    shown.reserve(native.size());
-    for (QChar c : native) {
+    shown.reserve(text.size());
+    for (QChar c : text) {
         if (IsControl(c.unicode()))
             shown += Escape(c.unicode());
         else

@@ -14,6 +14,9 @@ namespace orvanta {
 // written as escapes (\n, \t, \x00 ...) so that a message stays one line.
 QString DisplayPath(const QString& path);
 
+// Any text from a file (a galaxy name) with its control characters escaped the same way.
+QString OneLineText(const QString& text);
+
 // Empty when name may be part of a file name; otherwise what is wrong with it, for
 // example "a NUL character" or "the control character U+000A". Names with control
 // characters are refused: a NUL would silently shorten the path that is opened.

@@ -9,6 +9,8 @@
 #include "TextLineReader.h"
 #include "ValueLines.h"
 
+#include <optional>
+
 namespace orvanta {
 
 namespace {
@@ -21,12 +23,19 @@ QString LineValue(const QString& line) {
 
 class DescriptionLines {
   public:
-    explicit DescriptionLines(const QString& path) : path_(path), reader_(path, MaxLineBytes) {
+    explicit DescriptionLines(const QString& path) : path_(path), reader_(path, MaxLineBytes) {}
+
+    void SkipFreeText() {
         for (int line = 0; line < FreeTextLines; ++line)
             reader_.ReadLine();
     }
 
     QString NextValue() { return LineValue(reader_.ReadLine()); }
+    // Each value is checked as soon as its line is read, so an error belongs to the last
+    // line read.
+    ErrorPlace PlaceOfLastValue() const {
+        return ErrorPlace::AtLine(path_, reader_.LinesRead(), reader_.LastLinePastEnd());
+    }
 
     int NextWholeNumber(const char* field, int lowest, int highest) {
         const int value = TextToInteger(NextValue());
@@ -61,11 +70,9 @@ class DescriptionLines {
     TextLineReader reader_;
 };
 
-} // namespace
-
-MapDescription ReadMapDescription(const QString& path) {
-    DescriptionLines lines(path);
+MapDescription ReadValues(DescriptionLines& lines, const QString& path) {
     MapDescription map;
+    lines.SkipFreeText();
     map.ImageFileName = lines.NextValue();
     if (const QString bad = ControlCharacterIn(map.ImageFileName); !bad.isEmpty()) {
         throw CatalogueError(QStringLiteral("The picture name on line 5 of the map description "
@@ -80,6 +87,19 @@ MapDescription ReadMapDescription(const QString& path) {
     map.SunToTop = lines.NextWholeNumber("SunToTop", -MaxSunOffset, MaxSunOffset);
     map.SunToLeft = lines.NextWholeNumber("SunToLeft", -MaxSunOffset, MaxSunOffset);
     return map;
+}
+
+} // namespace
+
+MapDescription ReadMapDescription(const QString& path) {
+    std::optional<DescriptionLines> lines;
+    try {
+        lines.emplace(path);
+        return ReadValues(*lines, path);
+    } catch (CatalogueError& error) {
+        error.SetPlaceIfUnknown(lines ? lines->PlaceOfLastValue() : ErrorPlace::OfFile(path));
+        throw;
+    }
 }
 
 } // namespace orvanta

@@ -124,7 +124,8 @@ int HeldOffset(double offset) {
 
 [[noreturn]] void ThrowPictureError(const QString& path, const QString& reason) {
     throw CatalogueError(
-        QStringLiteral("Cannot load the picture \"%1\". %2").arg(DisplayPath(path), reason));
+        QStringLiteral("Cannot load the picture \"%1\". %2").arg(DisplayPath(path), reason),
+        ErrorPlace::OfFile(path));
 }
 
 // Qt says "Unknown error" for a file it cannot make sense of; say what that means, and
@@ -181,7 +182,8 @@ void CheckPictureSize(const QString& path, QSize size, qint64 decodedBytes) {
                                  .arg(DisplayPath(path))
                                  .arg(size.width())
                                  .arg(size.height())
-                                 .arg(MaxPictureSide));
+                                 .arg(MaxPictureSide),
+                             ErrorPlace::OfFile(path));
     }
     if (decodedBytes > MaxDecodedPictureBytes) {
         throw CatalogueError(
@@ -192,7 +194,8 @@ void CheckPictureSize(const QString& path, QSize size, qint64 decodedBytes) {
                 .arg(size.width())
                 .arg(size.height())
                 .arg((decodedBytes + (1 << 20) - 1) >> 20)
-                .arg(MaxDecodedPictureBytes >> 20));
+                .arg(MaxDecodedPictureBytes >> 20),
+            ErrorPlace::OfFile(path));
     }
 }
 
@@ -297,11 +300,20 @@ void PrepareMapImage(GalaxySet& set) {
     set.Map.MapImage = QImage();
     set.Map.PictureLeft = 0;
     set.Map.PictureTop = 0;
-    try {
-        BuildMapImage(set);
-    } catch (...) {
+    const auto dropMap = [&set] {
         set.Map.MapPresent = false;
         set.Map.MapImage = QImage();
+    };
+    try {
+        BuildMapImage(set);
+    } catch (CatalogueError& error) {
+        // What the picture and the description do not place themselves (the cut, the
+        // memory for the image) belongs to the map as a whole: its description.
+        error.SetPlaceIfUnknown(ErrorPlace::OfFile(set.Map.MapDescriptionPath));
+        dropMap();
+        throw;
+    } catch (...) {
+        dropMap();
         throw;
     }
 }

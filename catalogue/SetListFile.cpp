@@ -38,9 +38,7 @@ QString ListEntryName(const QByteArray& line, const QString& path, int lineNumbe
     return name;
 }
 
-} // namespace
-
-QStringList ReadSetList(const QString& path) {
+QStringList ReadNames(const QString& path, int& lineNumber) {
     if (!QFileInfo::exists(path))
         throw CatalogueError(QStringLiteral("File not found"));
     QFile file;
@@ -62,7 +60,7 @@ QStringList ReadSetList(const QString& path) {
         // Room for the longest accepted line and its CR LF; anything longer is refused
         // rather than split into several names.
         QByteArray line = file.readLine(MaxLineBytes + 3);
-        const int lineNumber = int(names.size()) + 1;
+        lineNumber = int(names.size()) + 1;
         if (line.isEmpty() && file.error() != QFileDevice::NoError) {
             throw CatalogueError(QStringLiteral("Cannot read file \"%1\". %2")
                                      .arg(DisplayPath(path), file.errorString()));
@@ -81,6 +79,19 @@ QStringList ReadSetList(const QString& path) {
         names << ListEntryName(line, path, lineNumber);
     }
     return names;
+}
+
+} // namespace
+
+QStringList ReadSetList(const QString& path) {
+    int lineNumber = 0;
+    try {
+        return ReadNames(path, lineNumber);
+    } catch (CatalogueError& error) {
+        // "File not found" and "I/O error" say nothing of where the list was looked for.
+        error.SetPlaceIfUnknown(ErrorPlace::AtLine(path, lineNumber));
+        throw;
+    }
 }
 
 } // namespace orvanta

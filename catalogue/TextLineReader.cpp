@@ -58,6 +58,7 @@ bool TextLineReader::AtEnd() {
 
 QString TextLineReader::ReadLine() {
     ++linesRead_;
+    lastPastEnd_ = AtEnd();
     line_.clear();
     while (Fill()) {
         const char* start = buffer_ + bufferPos_;

@@ -27,6 +27,8 @@ class TextLineReader {
     QString ReadLine();
     // Number of lines read so far (lines past the end included).
     int LinesRead() const { return linesRead_; }
+    // True when the last line read lay past the end of the file.
+    bool LastLinePastEnd() const { return lastPastEnd_; }
 
   private:
     bool Fill();
@@ -40,6 +42,7 @@ class TextLineReader {
     qint64 bufferPos_ = 0;
     bool eof_ = false;
     int linesRead_ = 0;
+    bool lastPastEnd_ = false;
     QByteArray line_;
 };
 

@@ -22,8 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto galaxies = std::make_unique<GalaxySet>();
     try {
         ReadGalaxySet(set, fuzz::FolderPath(), *galaxies, NumberFormat{});
-    } catch (const CatalogueError&) {
-        return 0; // a clear refusal is a fine answer to a broken file
+    } catch (const CatalogueError& error) {
+        // A clear refusal is a fine answer to a broken file, as long as the line that says
+        // where stays one line whatever names the file holds.
+        for (QChar c : error.PlaceLine()) {
+            if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+                __builtin_trap();
+        }
+        return 0;
     }
     // What a read hands on must be within its limits and placeable.
     if (galaxies->GalaxyCount < 0 || galaxies->GalaxyCount > MaxGalaxies ||

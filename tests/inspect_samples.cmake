@@ -38,6 +38,11 @@ string(REGEX MATCH "^[^\n]*" first_line "${err}")
 if(NOT status EQUAL 1 OR NOT out STREQUAL "" OR NOT first_line MATCHES "^'[0-9]+,[0-9]+' is not a valid floating point value$")
     message(FATAL_ERROR "malformed set: exit ${status}, stdout '${out}', stderr '${err}'")
 endif()
+# The second line says where: the first record's right ascension.
+string(REGEX MATCH "^[^\n]*\n([^\n]*)" second_line "${err}")
+if(NOT CMAKE_MATCH_1 STREQUAL "inspect_bad_set.txt, line 31 (galaxy 1, M 31 Andromeda Galaxy)")
+    message(FATAL_ERROR "malformed set: second line '${CMAKE_MATCH_1}'")
+endif()
 
 # A missing set file.
 execute_process(COMMAND "${INSPECT}" "${DATA_DIR}/No such set.txt"

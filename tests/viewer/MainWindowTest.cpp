@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -190,7 +191,8 @@ TEST_F(MainWindow, ScriptsDriveTheWindowOnTheManualClock) {
               "--do 1, action 2: \"select Nowhere\": the set list has no entry \"Nowhere\"");
     EXPECT_TRUE(form->Viewer().Switches().LegendOn());
     EXPECT_EQ(run("select Broken; click BtnRender; click BtnLegendOnOff"),
-              "--do 1, action 2: \"click BtnRender\": '1,5' is not a valid floating point value");
+              "--do 1, action 2: \"click BtnRender\": '1,5' is not a valid floating point value\n"
+              "Broken.txt, line 48 (galaxy 3, Bad)");
     EXPECT_TRUE(form->Viewer().Switches().LegendOn());
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 
@@ -203,7 +205,9 @@ TEST_F(MainWindow, FailedRenderReportsAndTheNextRenderWorks) {
     Start();
     SelectAndRender(3);
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_EQ(errors[0], "'1,5' is not a valid floating point value");
+    // Lines 22 to 25 hold the legend, so the third record's longitude is on line 48.
+    EXPECT_EQ(errors[0].split('\n'), QStringList({"'1,5' is not a valid floating point value",
+                                                  "Broken.txt, line 48 (galaxy 3, Bad)"}));
     EXPECT_EQ(form->Viewer().Built().GalaxyCount, 0);
     EXPECT_TRUE(form->Viewer().Built().CaptionTitle.IsNull());
 
@@ -211,6 +215,7 @@ TEST_F(MainWindow, FailedRenderReportsAndTheNextRenderWorks) {
     ASSERT_EQ(errors.size(), 2);
     EXPECT_TRUE(errors[1].startsWith("Cannot open file \"")) << errors[1].toStdString();
     EXPECT_TRUE(errors[1].contains("  Blanks  .txt")) << errors[1].toStdString();
+    EXPECT_FALSE(errors[1].contains('\n')) << "the path the message names is not repeated";
 
     SelectAndRender(0);
     EXPECT_EQ(form->Viewer().Built().GalaxyCount, 2);
@@ -231,14 +236,18 @@ TEST_F(MainWindow, AboutButtonShowsAndHidesTheAboutWindow) {
     EXPECT_FALSE(about->isVisible());
 }
 
+// The message's first line as it always was; the second says where: the path looked for,
+// or the set file's line and galaxy.
 TEST_F(MainWindow, StartUpFailuresEndTheProgramWithTheMessage) {
     struct Case {
         const char* list;
         const char* expected;
+        const char* place; // {folder} is the program's folder
     };
     const Case cases[] = {
-        {nullptr, "File not found"},
-        {"Broken\r\n", "'1,5' is not a valid floating point value"},
+        {nullptr, "File not found", "{folder}/Orvanta List.txt"},
+        {"Broken\r\n", "'1,5' is not a valid floating point value",
+         "Broken.txt, line 48 (galaxy 3, Bad)"},
     };
     for (const Case& c : cases) {
         QTemporaryDir folder;
@@ -255,7 +264,9 @@ TEST_F(MainWindow, StartUpFailuresEndTheProgramWithTheMessage) {
         });
         EXPECT_EQ(status, tk::StartupFailureStatus) << c.expected;
         ASSERT_EQ(errors.size(), 1);
-        EXPECT_EQ(errors[0], c.expected);
+        const QString place =
+            QString::fromUtf8(c.place).replace("{folder}", QDir::toNativeSeparators(folder.path()));
+        EXPECT_EQ(errors[0].split('\n'), QStringList({c.expected, place}));
     }
 }
 

@@ -21,13 +21,14 @@ class ViewerTest : public ::testing::Test {
         WriteFile(dir, name + QStringLiteral(".txt"), set.Bytes());
         viewer->BtnRenderClick(name);
     }
-    // Like Render, but returns the error message ("" when it worked).
+    // Like Render, but returns the first line of the error's text, the message without its
+    // place ("" when it worked).
     QString RenderError(const QString& name, const QByteArray& bytes) {
         WriteFile(dir, name + QStringLiteral(".txt"), bytes);
         try {
             viewer->BtnRenderClick(name);
         } catch (const std::exception& e) {
-            return QString::fromUtf8(e.what());
+            return QString::fromUtf8(e.what()).section(QLatin1Char('\n'), 0, 0);
         }
         return QString();
     }

@@ -26,6 +26,9 @@ void ShowMessageBox(const QString& message) {
     }
     QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message,
                     QMessageBox::Ok, QApplication::activeWindow());
+    // Messages quote what files hold; left to guess, the box would take a quoted "<b>" for
+    // markup, hide it and run the lines together.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -8,8 +8,9 @@
 // scene exactly as the viewer's first render of the set after a fresh start, with the
 // viewer's own builder and no display, runs the actions of --do and --script on it, and
 // prints the scene objects, the panel's controls, the viewer's flags and its animations
-// instead. An error prints its message, as the viewer would show it, as the first line on
-// stderr and exits with status 1; warnings go to stderr and the exit status stays 0.
+// instead. An error prints what the viewer would show: its message as the first line on
+// stderr and, where known, the place it arose (file, line, galaxy) as the second; the exit
+// status is 1. Warnings go to stderr and the exit status stays 0.
 #include "GalaxyInformation.h"
 #include "InputFiles.h"
 #include "SetJson.h"
@@ -307,7 +308,7 @@ int main(int argc, char** argv) {
         orvanta::ReadGalaxySet(info.absoluteFilePath(), folder, *set, format);
     } catch (const orvanta::CatalogueError& error) {
         const QByteArray held = hold.Release();
-        PrintLine(stderr, error.message());
+        PrintLine(stderr, error.Text());
         PrintHeld(held);
         return 1;
     }

@@ -3,6 +3,8 @@
 #include "FlowLayout.h"
 #include "TrackBar.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 using namespace tk;
@@ -176,6 +179,31 @@ TEST(ErrorGuard, FailedStartUpIsShownAndEndsWithStatusOne) {
     EXPECT_EQ(RunApplication([] { throw std::runtime_error("File not found"); }),
               StartupFailureStatus);
     EXPECT_EQ(errors.messages, QStringList{"File not found"});
+}
+
+// The box shows the message as written, on its own lines, also when a quoted value looks
+// like markup.
+TEST(ErrorGuard, MessageBoxShowsPlainText) {
+    const QString message = QStringLiteral("'<b>1</b>' is not a valid floating point value\n"
+                                           "set.txt, line 25 (galaxy 1, <i>A</i>)");
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    std::function<void()> readAndClose = [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (box && box->isVisible()) {
+                shown = box->text();
+                format = box->textFormat();
+                box->accept();
+                return;
+            }
+        }
+        QTimer::singleShot(10, readAndClose); // the box is not up yet
+    };
+    QTimer::singleShot(0, readAndClose);
+    ReportError(message);
+    EXPECT_EQ(shown, message);
+    EXPECT_EQ(format, Qt::PlainText);
 }
 
 TEST(ErrorGuard, ButtonClicksRunThroughTheGuard) {
