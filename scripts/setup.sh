@@ -5,7 +5,8 @@
 set -eu
 
 PACKAGES="build-essential cmake pkg-config qt6-base-dev libqt6opengl6-dev libgl-dev \
-libgtest-dev libbenchmark-dev xvfb xauth libgl1-mesa-dri fontconfig fonts-dejavu-core"
+libgtest-dev libbenchmark-dev xvfb xauth libgl1-mesa-dri fontconfig fonts-dejavu-core \
+libcfitsio-dev liberfa-dev"
 
 if [ "${1:-}" = "fuzz" ]; then
     PACKAGES="$PACKAGES clang libclang-rt-14-dev"
