@@ -278,6 +278,7 @@ QImage TForm1::GrabView(QSize size) {
     const int panelHeight = panel_->layout()->heightForWidth(NormalSize.width());
     view_->setGeometry(0, panelHeight, size.width(), size.height());
     view_->SetWindowOffset(panelHeight);
+    view_->SetRowsBelow(0); // the picture is exactly the size asked for
     return view_->RenderOffscreen(1.0);
 }
 

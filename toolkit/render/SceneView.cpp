@@ -7,6 +7,7 @@
 #include "SceneTransforms.h"
 #include "SceneWindow.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -119,11 +120,17 @@ QWidget* SceneView::InputWidget() const {
     return surface_;
 }
 
+// The native window takes the keyboard from its container once it is active, so the
+// container itself then has no focus.
+bool SceneView::HasKeyboard() const {
+    return window_ ? QGuiApplication::focusWindow() == window_ : surface_->hasFocus();
+}
+
 // A press gives the view the keyboard, as a click gives it to any other control.
 bool SceneView::ForwardInput(QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        if (!focusProxy()->hasFocus())
+        if (!HasKeyboard())
             focusProxy()->setFocus(Qt::MouseFocusReason);
         [[fallthrough]];
     case QEvent::MouseButtonRelease:

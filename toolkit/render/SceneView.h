@@ -69,6 +69,8 @@ class SceneView : public QWidget {
     // surface); the other is null. For tests that send synthetic events.
     QWindow* InputWindow() const;
     QWidget* InputWidget() const;
+    // Whether keys go to the view now.
+    bool HasKeyboard() const;
 
     void SetBackground(quint32 argb);
     quint32 Background() const { return background_; }

@@ -76,11 +76,7 @@ TEST(SceneViewInput, MouseWheelAndKeysComeFromEitherSurfaceInViewCoordinates) {
             log.events.removeFirst();
         EXPECT_EQ(log.events,
                   (QStringList{"mouse 2 40,50", "mouse 5 60,52", "mouse 3 60,52", "wheel 120"}));
-        // A press gives the view the keyboard (the native window holds it for its container).
-        if (QWindow* window = h.view->InputWindow())
-            EXPECT_EQ(QGuiApplication::focusWindow(), window);
-        else
-            EXPECT_TRUE(h.view->InputWidget()->hasFocus());
+        EXPECT_TRUE(h.view->HasKeyboard()) << "a press gives the view the keyboard";
 
         log.events.clear();
         To(h.view, [](auto* target) {
