@@ -4,7 +4,7 @@
 // (GalaxyViewer) and routes every control's event through the error guard to its handler.
 // After each handler it mirrors the panel state into the widgets.
 //
-// Over the described panel it adds the view's own input (ViewInput: gestures, picking), a
+// Over the panel it adds the view's own input (ViewInput: gestures, picking), a
 // find field (Ctrl+F), a reset control and a status line that shows the selected galaxy;
 // the status line takes room below the view only while a galaxy is selected.
 #pragma once

@@ -167,10 +167,12 @@ TEST_F(ViewMouseAndKeys, ResetByTheControlHomeAndADoubleClick) {
     MoveAllBars();
     QTest::mouseDClick(View(), Qt::LeftButton, {}, Empty());
     ExpectStartView("double click");
-    // The control stands clear of the described panel, which keeps its one row.
+    // The control stands clear of the panel's own controls; the panel keeps its one row.
     EXPECT_EQ(form->Panel()->height(), 90);
-    const QRect about = form->BnAbout->geometry();
-    EXPECT_FALSE(form->ResetViewButton()->geometry().intersects(about));
+    for (Control control : {Control::LbBitmap, Control::BnBitmapOnOff, Control::BnAbout})
+        EXPECT_FALSE(form->ResetViewButton()->geometry().intersects(
+            form->Widgets().Widget(control)->geometry()))
+            << Entry(control).name;
 }
 
 // As moving the bar would: the rig takes the bar's angle, and the running turn goes on
