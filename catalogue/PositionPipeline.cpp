@@ -108,27 +108,25 @@ void SphericalToCartesian(double longitude, double latitude, double distance, Ve
     result.z = distance * SinDeg(latitude);
 }
 
+SkyPlace DisplayPlace(const GalaxySet& set, int index) {
+    SkyPlace place{set.Longitude[index], set.Latitude[index], set.Distance[index]};
+    if (set.InputUnit != set.DisplayUnit)
+        ConvertDistance(place.Distance, set.InputUnit, set.DisplayUnit, place.Distance);
+    if (set.InputSystem == SkySystem::Equatorial)
+        place.Longitude = place.Longitude * 15; // right ascension hours to degrees
+    if (const SkyTransform transform = TransformFor(set.InputSystem, set.DisplaySystem))
+        transform(place.Longitude, place.Latitude, place.Longitude, place.Latitude);
+    return place;
+}
+
 void ComputePositions(GalaxySet& set) {
     const int count = std::clamp(set.GalaxyCount, 0, MaxGalaxies);
-    const bool convertUnit = set.InputUnit != set.DisplayUnit;
-    const SkyTransform transform = TransformFor(set.InputSystem, set.DisplaySystem);
-
     // The coordinates as read stay untouched: tools print them after the read.
     for (int i = 0; i < count; ++i) {
-        double distance = set.Distance[i];
-        if (convertUnit)
-            ConvertDistance(distance, set.InputUnit, set.DisplayUnit, distance);
-
-        double longitude = set.Longitude[i];
-        double latitude = set.Latitude[i];
-        if (set.InputSystem == SkySystem::Equatorial)
-            longitude = longitude * 15; // right ascension hours to degrees
-        if (transform != nullptr)
-            transform(longitude, latitude, longitude, latitude);
+        SkyPlace place = DisplayPlace(set, i);
         if (set.DisplaySystem == SkySystem::Supergalactic)
-            longitude = ShiftSupergalactic(longitude);
-
-        SphericalToCartesian(longitude, latitude, distance, set.RawPositions[i]);
+            place.Longitude = ShiftSupergalactic(place.Longitude);
+        SphericalToCartesian(place.Longitude, place.Latitude, place.Distance, set.RawPositions[i]);
     }
     LeaveOutUnplaceable(set, count, set.DisplayUnit);
 }

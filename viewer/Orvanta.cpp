@@ -1,6 +1,9 @@
 #include "Orvanta.h"
 
 #include "About.h"
+#include "FindField.h"
+#include "GalaxyFacts.h"
+#include "ViewInput.h"
 
 #include <Animator.h>
 #include <ErrorGuard.h>
@@ -9,16 +12,25 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QShortcut>
 
 #include <stdexcept>
 #include <string>
 
 namespace orvanta {
+
+namespace {
+
+constexpr int StatusLineHeight = 22;
+
+} // namespace
 
 TForm1::TForm1(const QString& folder)
     : viewer_(std::make_unique<GalaxyViewer>(folder, QLocale::system().groupSeparator())) {
@@ -36,6 +48,7 @@ TForm1::TForm1(const QString& folder)
     view_->setObjectName(QStringLiteral("View"));
     view_->SetScene(viewer_->SceneForView());
     view_->SetBackground(0xFF000000);
+    BuildViewExtras();
     StartAnimator();
     warningReporter_ = [this](const QString& message) {
         QMessageBox::warning(this, QStringLiteral("Orvanta"), message);
@@ -73,6 +86,65 @@ void TForm1::BuildPanel() {
     TBRotZ = widgets_.Bar(Control::TBRotZ);
     BnBitmapOnOff = widgets_.Button(Control::BnBitmapOnOff);
     BnAbout = widgets_.Button(Control::BnAbout);
+}
+
+// The reset control stands in the free corner of the map and About group, left of About:
+// no control of the panel moves and the panel keeps its height at every width.
+void TForm1::BuildViewExtras() {
+    selection_ =
+        std::make_unique<GalaxySelection>(viewer_->Built(), viewer_->Set(), viewer_->Switches());
+    input_ = new ViewInput(view_, *viewer_, widgets_, *selection_, this);
+    connect(input_, &ViewInput::SelectionChanged, this, &TForm1::ShowSelection);
+
+    reset_ =
+        new QPushButton(QStringLiteral("Reset view"), widgets_.GroupWidget(PanelGroup::Layout6));
+    reset_->setObjectName(QStringLiteral("BnResetView"));
+    reset_->setGeometry(2, 4, 64, 22);
+    reset_->setToolTip(QStringLiteral("Turn, zoom and grid height back to the start (Home)"));
+    reset_->setFocusPolicy(Qt::NoFocus);
+    connect(reset_, &QPushButton::clicked, input_, &ViewInput::ResetView);
+
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("StatusLine"));
+    status_->setTextFormat(Qt::PlainText);
+    status_->setContentsMargins(8, 0, 8, 0);
+    status_->setAutoFillBackground(true);
+    QPalette colours = status_->palette();
+    colours.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+    colours.setColor(QPalette::WindowText, QColor(0xF0, 0xF0, 0xF0));
+    status_->setPalette(colours);
+    status_->hide();
+
+    find_ = new FindField(*viewer_, this);
+    connect(find_, &FindField::Chosen, input_, &ViewInput::Select);
+    auto* findKey = new QShortcut(QKeySequence::Find, this);
+    connect(findKey, &QShortcut::activated, this, &TForm1::OpenFindField);
+}
+
+void TForm1::OpenFindField() {
+    find_->Open(view_);
+}
+
+// The status line takes its room below the view only while a galaxy is selected; the view
+// then ends above it and its picture stays where it was.
+void TForm1::ShowSelection() {
+    if (selection_->HasSelection()) {
+        status_->setText(
+            StatusText(FactsOf(viewer_->Set(), viewer_->Built(), selection_->Index())));
+        status_->show();
+    } else {
+        status_->hide();
+    }
+    ArrangeChildren();
+}
+
+// Esc clears the selection also when the view does not have the keyboard.
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && selection_->HasSelection()) {
+        input_->ClearSelection();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 // Every button's click runs its handler; a bar moved by the user puts its value into the
@@ -132,6 +204,8 @@ void TForm1::Handle(const std::function<void()>& handler) {
         TForm1* form;
         ~SyncOnExit() {
             form->SyncPanel();
+            if (form->selection_)
+                form->selection_->KeepLabelShown(); // the label switch may have hidden it
             if (form->animator_)
                 form->animator_->Wake(); // the handler may have started an animation
         }
@@ -152,9 +226,12 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 // a window that is never shown.
 void TForm1::ArrangeChildren() {
     const int panelHeight = panel_->layout()->heightForWidth(width());
+    const int statusHeight = status_->isHidden() ? 0 : StatusLineHeight;
     panel_->setGeometry(0, 0, width(), panelHeight);
-    view_->setGeometry(0, panelHeight, width(), std::max(0, height() - panelHeight));
+    view_->setGeometry(0, panelHeight, width(), std::max(0, height() - panelHeight - statusHeight));
     view_->SetWindowOffset(panelHeight);
+    view_->SetRowsBelow(statusHeight);
+    status_->setGeometry(0, height() - statusHeight, width(), statusHeight);
 }
 
 void TForm1::Form3DCreate(const QStringList& setFiles, const QString& firstEntry) {
@@ -201,10 +278,13 @@ QImage TForm1::GrabView(QSize size) {
     const int panelHeight = panel_->layout()->heightForWidth(NormalSize.width());
     view_->setGeometry(0, panelHeight, size.width(), size.height());
     view_->SetWindowOffset(panelHeight);
+    view_->SetRowsBelow(0); // the picture is exactly the size asked for
     return view_->RenderOffscreen(1.0);
 }
 
+// The selected galaxy belongs to the scene this render replaces.
 void TForm1::BtnRenderClick() {
+    input_->ClearSelection();
     const QString path = CBxGalaxySet->currentData().toString();
     if (path.isEmpty())
         viewer_->BtnRenderClick(CBxGalaxySet->currentText());

@@ -3,8 +3,13 @@
 // TForm1 builds the panel from the panel table and the view, owns the window logic
 // (GalaxyViewer) and routes every control's event through the error guard to its handler.
 // After each handler it mirrors the panel state into the widgets.
+//
+// Over the panel it adds the view's own input (ViewInput: gestures, picking), a
+// find field (Ctrl+F), a reset control and a status line that shows the selected galaxy;
+// the status line takes room below the view only while a galaxy is selected.
 #pragma once
 
+#include "GalaxySelection.h"
 #include "GalaxyViewer.h"
 #include "PanelWidgets.h"
 
@@ -14,6 +19,7 @@
 #include <memory>
 
 class QComboBox;
+class QLabel;
 class QPushButton;
 
 namespace tk {
@@ -24,7 +30,9 @@ class TrackBar;
 
 namespace orvanta {
 
+class FindField;
 class TForm2;
+class ViewInput;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -68,6 +76,14 @@ class TForm1 : public QWidget {
     tk::Animator* Animator() const { return animator_; }
     QWidget* Panel() const { return panel_; }
     const PanelWidgets& Widgets() const { return widgets_; }
+    // The view's input, the selected galaxy and what shows it, the find field and the reset
+    // control.
+    ViewInput* Input() const { return input_; }
+    const GalaxySelection& Selection() const { return *selection_; }
+    QLabel* StatusLine() const { return status_; }
+    FindField* Finder() const { return find_; }
+    QPushButton* ResetViewButton() const { return reset_; }
+    void OpenFindField();
 
     // The controls the window itself works with, as the panel table built them.
     QComboBox* CBxGalaxySet = nullptr;
@@ -85,10 +101,13 @@ class TForm1 : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void BuildPanel();
     void ConnectPanel();
+    void BuildViewExtras();
+    void ShowSelection();
     void ArrangeChildren();
     void StartAnimator();
     void Handle(const std::function<void()>& handler);
@@ -102,6 +121,11 @@ class TForm1 : public QWidget {
     TForm2* form2_ = nullptr;
     tk::Animator* animator_ = nullptr;
     std::function<void(const QString&)> warningReporter_;
+    std::unique_ptr<GalaxySelection> selection_;
+    ViewInput* input_ = nullptr;
+    FindField* find_ = nullptr;
+    QLabel* status_ = nullptr;
+    QPushButton* reset_ = nullptr;
 };
 
 } // namespace orvanta

@@ -29,6 +29,7 @@ class PanelWidgets {
     void Build(QWidget* panel);
 
     QWidget* Widget(Control control) const { return widgets_[int(control)]; }
+    QWidget* GroupWidget(PanelGroup group) const { return groups_[int(group)]; }
     // The widget as its kind's class; asking for another class throws std::logic_error.
     QComboBox* List(Control control) const;
     QPushButton* Button(Control control) const;

@@ -18,7 +18,7 @@ OffscreenFrame::~OffscreenFrame() {
 }
 
 QImage OffscreenFrame::Render(const Scene* scene, const ViewGeometry& view, QSize devicePixels,
-                              quint32 background) {
+                              quint32 background, std::span<const ScreenRing> rings) {
     if (!context_) {
         QSurfaceFormat format = QSurfaceFormat::defaultFormat();
         format.setVersion(3, 3);
@@ -40,7 +40,7 @@ QImage OffscreenFrame::Render(const Scene* scene, const ViewGeometry& view, QSiz
     }
     QOpenGLFramebufferObject target(devicePixels, QOpenGLFramebufferObject::Depth);
     target.bind();
-    renderer_->Render(scene, view, devicePixels, background);
+    renderer_->Render(scene, view, devicePixels, background, rings);
     QImage frame = target.toImage();
     target.release();
     context_->doneCurrent();

@@ -5,6 +5,7 @@
 // with the same renderer into an offscreen framebuffer instead.
 #pragma once
 
+#include "SceneRenderer.h"
 #include "ViewGeometry.h"
 
 #include <QImage>
@@ -17,7 +18,6 @@ class QOpenGLContext;
 namespace tk {
 
 class Scene;
-class SceneRenderer;
 
 class OffscreenFrame {
   public:
@@ -26,7 +26,7 @@ class OffscreenFrame {
 
     // A null image when no OpenGL context can be made.
     QImage Render(const Scene* scene, const ViewGeometry& view, QSize devicePixels,
-                  quint32 background);
+                  quint32 background, std::span<const ScreenRing> rings = {});
 
   private:
     std::unique_ptr<QOffscreenSurface> surface_;

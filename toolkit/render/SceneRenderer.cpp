@@ -6,6 +6,8 @@
 #include "Scene.h"
 #include "ShaderSources.h"
 
+#include <QColor>
+
 #include <stdexcept>
 
 namespace tk {
@@ -79,6 +81,7 @@ void SceneRenderer::Initialize() {
     text_ = BuildProgram("text", "text");
     line_ = BuildProgram("line", "line");
     plane_ = BuildProgram("plane", "plane");
+    ring_ = BuildProgram("ring", "ring");
 
     const float corners[] = {0, 0, 1, 0, 0, 1, 1, 1};
     glGenBuffers(1, &quad_);
@@ -267,7 +270,7 @@ void SceneRenderer::UploadPlaneTextures(const Scene&) {
 }
 
 void SceneRenderer::Render(const Scene* scene, const ViewGeometry& view, QSize devicePixels,
-                           quint32 background) {
+                           quint32 background, std::span<const ScreenRing> rings) {
     glViewport(0, 0, devicePixels.width(), devicePixels.height());
     // The widget is composed with its alpha, so the frame stays opaque whatever the colour.
     glClearColor(float((background >> 16) & 0xFF) / 255.0f,
@@ -303,6 +306,7 @@ void SceneRenderer::Render(const Scene* scene, const ViewGeometry& view, QSize d
     glDepthMask(GL_FALSE);
     DrawGrid(view, float(devicePixels.height()) / float(view.ViewSize.height()));
     DrawTexts(false, view);
+    DrawRings(rings, view, devicePixels);
 
     // The screen layer: window pixels over the whole 3D picture, in creation order.
     glDepthMask(GL_TRUE);
@@ -408,6 +412,36 @@ void SceneRenderer::DrawGrid(const ViewGeometry& view, float dpr) {
     glBindVertexArray(lineVao_);
     glLineWidth(1.0f);
     glDrawArrays(GL_LINES, 0, GLsizei(lists_.GridLines().size()));
+}
+
+// Each ring is one quad over the whole picture's depth: a highlight must show even where
+// other objects stand in front of what it marks.
+void SceneRenderer::DrawRings(std::span<const ScreenRing> rings, const ViewGeometry& view,
+                              QSize devicePixels) {
+    if (rings.empty())
+        return;
+    constexpr float Gap = 3.0f;   // between the circle and the band, logical pixels
+    constexpr float Width = 3.0f; // of the band
+    const float dpr = float(devicePixels.height()) / float(view.ViewSize.height());
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    ring_->bind();
+    ring_->setUniformValue("u_viewportPx", QVector2D(devicePixels.width(), devicePixels.height()));
+    glBindVertexArray(planeVao_); // the unit quad's corners at attribute 0
+    for (const ScreenRing& ring : rings) {
+        const float inner = (ring.Radius + Gap) * dpr;
+        const QVector2D centre(float(ring.Centre.x()) * dpr,
+                               float(devicePixels.height()) -
+                                   float(ring.Centre.y() - view.WindowOffset) * dpr);
+        const QColor color = QColor::fromRgba(ring.Color);
+        ring_->setUniformValue("u_centrePx", centre);
+        ring_->setUniformValue("u_innerPx", inner);
+        ring_->setUniformValue("u_outerPx", inner + Width * dpr);
+        ring_->setUniformValue("u_color", QVector4D(float(color.redF()), float(color.greenF()),
+                                                    float(color.blueF()), float(color.alphaF())));
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    }
+    glEnable(GL_DEPTH_TEST);
 }
 
 void SceneRenderer::DrawTexts(bool screen, const ViewGeometry& view) {

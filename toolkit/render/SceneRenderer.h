@@ -15,10 +15,20 @@
 #include <QHash>
 
 #include <memory>
+#include <span>
 
 namespace tk {
 
 class Scene;
+
+// A ring around a circle of the picture (a picked object's outline), drawn over the 3D
+// objects and under the screen layer. Centre and radius in window pixels, as
+// ViewGeometry::ProjectToWindow gives them; the band starts a few pixels outside the circle.
+struct ScreenRing {
+    QPointF Centre;
+    float Radius = 0.0f;
+    quint32 Color = 0xFFFFFFFF; // ARGB
+};
 
 class SceneRenderer : protected QOpenGLExtraFunctions {
   public:
@@ -28,7 +38,7 @@ class SceneRenderer : protected QOpenGLExtraFunctions {
     void Initialize();
     // Draws into the bound framebuffer; `devicePixels` is the framebuffer size.
     void Render(const Scene* scene, const ViewGeometry& view, QSize devicePixels,
-                quint32 background);
+                quint32 background, std::span<const ScreenRing> rings = {});
     // Which lists the last frame rebuilt (RenderLists::Change bits); for tests.
     unsigned LastChanges() const { return lastChanges_; }
 
@@ -44,13 +54,14 @@ class SceneRenderer : protected QOpenGLExtraFunctions {
     void DrawPlanes(const ViewGeometry& view);
     void DrawGrid(const ViewGeometry& view, float dpr);
     void DrawTexts(bool screen, const ViewGeometry& view);
+    void DrawRings(std::span<const ScreenRing> rings, const ViewGeometry& view, QSize devicePixels);
     void EnsureQuadIndices(size_t quads);
     void SetupInstancedVao(GLuint vao, GLuint instances, const int* sizes, int count, int stride);
 
     RenderLists lists_;
     unsigned lastChanges_ = 0;
     std::unique_ptr<QOpenGLShaderProgram> solid_[SolidShapeCount], ball_, bar_, text_, line_,
-        plane_;
+        plane_, ring_;
     GLuint quad_ = 0; // corners of the unit quad, shared by the instanced draws
     GLuint solidVao_[SolidShapeCount][2] = {};
     GLuint solidBuffer_[SolidShapeCount][2] = {};

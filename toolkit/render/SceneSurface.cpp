@@ -17,7 +17,7 @@ SceneSurface::SceneSurface(SceneView* owner) : QOpenGLWidget(owner), owner_(owne
     format.setDepthBufferSize(24);
     format.setSwapInterval(0); // never wait for a vertical blank: frames are drawn on demand
     setFormat(format);
-    setAttribute(Qt::WA_TransparentForMouseEvents); // the scene takes no mouse input
+    setMouseTracking(true); // moves without a button held, as the GL window gets them
     connect(this, &QOpenGLWidget::frameSwapped, owner_, &SceneView::FrameSwapped);
 }
 
@@ -51,8 +51,17 @@ void SceneSurface::paintGL() {
     const ViewGeometry geometry = owner_->Geometry();
     const QSize pixels(int(width() * devicePixelRatioF() + 0.5),
                        int(height() * devicePixelRatioF() + 0.5));
-    PaintFrame(renderer_.get(), owner_->scene_, geometry, pixels, owner_->background_, failed_);
+    PaintFrame(renderer_.get(), owner_->scene_, geometry, pixels, owner_->background_,
+               owner_->Rings(geometry), failed_);
     ++frames_;
+}
+
+// Input goes to the view's receivers; a key none of them took goes the usual way, so Tab
+// and the window's own keys still work.
+bool SceneSurface::event(QEvent* event) {
+    if (owner_->ForwardInput(event))
+        return true;
+    return QOpenGLWidget::event(event);
 }
 
 } // namespace tk

@@ -23,6 +23,7 @@ class SceneSurface : public QOpenGLWidget {
   protected:
     void initializeGL() override;
     void paintGL() override;
+    bool event(QEvent* event) override;
 
   private:
     void ReleaseRenderer();

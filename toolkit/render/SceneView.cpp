@@ -1,11 +1,17 @@
 #include "SceneView.h"
 
 #include "OffscreenFrame.h"
+#include "Picking.h"
 #include "Scene.h"
 #include "SceneSurface.h"
+#include "SceneTransforms.h"
 #include "SceneWindow.h"
 
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace tk {
 
@@ -15,13 +21,15 @@ SceneView::SceneView(QWidget* parent, Surface surface) : QWidget(parent) {
     if (surface == Surface::Window) {
         window_ = new SceneWindow(this);
         container_ = QWidget::createWindowContainer(window_, this);
-        container_->setFocusPolicy(Qt::NoFocus);
+        container_->setFocusPolicy(Qt::StrongFocus);
         layout->addWidget(container_);
+        setFocusProxy(container_);
     } else {
         surface_ = new SceneSurface(this);
+        surface_->setFocusPolicy(Qt::StrongFocus);
         layout->addWidget(surface_);
+        setFocusProxy(surface_);
     }
-    setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 SceneView::~SceneView() {
@@ -66,6 +74,89 @@ void SceneView::SetWindowOffset(int pixels) {
     RequestFrame();
 }
 
+void SceneView::SetRowsBelow(int pixels) {
+    pixels = std::max(pixels, 0);
+    if (rowsBelow_ == pixels)
+        return;
+    rowsBelow_ = pixels;
+    RequestFrame();
+}
+
+void SceneView::SetHighlight(ObjectId object, quint32 argb) {
+    if (highlight_ == object && highlightColor_ == argb)
+        return;
+    highlight_ = object;
+    highlightColor_ = argb;
+    RequestFrame();
+}
+
+std::vector<ScreenRing> SceneView::Rings(const ViewGeometry& geometry) const {
+    if (!scene_ || !scene_->IsAlive(highlight_) ||
+        !EffectivelyVisible(*scene_, scene_->Data(highlight_)))
+        return {};
+    const std::optional<WindowCircle> circle =
+        CircleInWindow(geometry, BoundsOf(*scene_, highlight_));
+    if (!circle)
+        return {};
+    return {ScreenRing{circle->Centre, circle->Radius, highlightColor_}};
+}
+
+void SceneView::SetPointerShape(Qt::CursorShape shape) {
+    if (window_)
+        window_->setCursor(shape);
+    else
+        surface_->setCursor(shape);
+}
+
+Qt::CursorShape SceneView::PointerShape() const {
+    return window_ ? window_->cursor().shape() : surface_->cursor().shape();
+}
+
+QWindow* SceneView::InputWindow() const {
+    return window_;
+}
+
+QWidget* SceneView::InputWidget() const {
+    return surface_;
+}
+
+// The native window takes the keyboard from its container once it is active, so the
+// container itself then has no focus.
+bool SceneView::HasKeyboard() const {
+    return window_ ? QGuiApplication::focusWindow() == window_ : surface_->hasFocus();
+}
+
+// A press gives the view the keyboard, as a click gives it to any other control.
+bool SceneView::ForwardInput(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (!HasKeyboard())
+            focusProxy()->setFocus(Qt::MouseFocusReason);
+        [[fallthrough]];
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        emit MouseInput(static_cast<QMouseEvent*>(event));
+        return true;
+    case QEvent::Wheel:
+        emit WheelInput(static_cast<QWheelEvent*>(event));
+        return true;
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        key->ignore();
+        emit KeyInput(key);
+        const bool taken = key->isAccepted();
+        key->accept(); // what Qt delivers to the next receiver
+        return taken;
+    }
+    case QEvent::Leave:
+        emit PointerLeft();
+        return false;
+    default:
+        return false;
+    }
+}
+
 void SceneView::SetBackground(quint32 argb) {
     if (background_ == argb)
         return;
@@ -75,7 +166,7 @@ void SceneView::SetBackground(quint32 argb) {
 
 ViewGeometry SceneView::Geometry() const {
     static const Scene empty;
-    return ComputeViewGeometry(scene_ ? *scene_ : empty, SurfaceSize(), windowOffset_);
+    return ComputeViewGeometry(scene_ ? *scene_ : empty, SurfaceSize(), windowOffset_, rowsBelow_);
 }
 
 QPointF SceneView::ProjectToWindow(const QVector3D& world, bool* inFront) const {
@@ -93,7 +184,8 @@ QImage SceneView::RenderOffscreen(qreal devicePixelRatio) {
         offscreen_ = std::make_unique<OffscreenFrame>();
     const QSize pixels(int(width() * devicePixelRatio + 0.5),
                        int(height() * devicePixelRatio + 0.5));
-    return offscreen_->Render(scene_, Geometry(), pixels, background_);
+    const ViewGeometry geometry = Geometry();
+    return offscreen_->Render(scene_, geometry, pixels, background_, Rings(geometry));
 }
 
 int SceneView::FrameCount() const {

@@ -4,14 +4,26 @@
 // repaints by itself when the scene reports a change (Scene::SetChangeListener); Redraw()
 // forces a frame. Objects of every kind are drawn with one instanced draw per kind and pass,
 // and per-kind buffers are rebuilt only when that kind's revision moved.
+//
+// The mouse, the wheel and the keys on the picture come out as signals, the same from both
+// surfaces, so that the program decides what a drag or a key does; the view itself moves
+// nothing.
 #pragma once
 
+#include "ObjectId.h"
+#include "SceneRenderer.h"
 #include "ViewGeometry.h"
 
 #include <QImage>
 #include <QWidget>
 
 #include <memory>
+#include <vector>
+
+class QKeyEvent;
+class QMouseEvent;
+class QWheelEvent;
+class QWindow;
 
 namespace tk {
 
@@ -40,6 +52,25 @@ class SceneView : public QWidget {
     // coordinates (view y = window y - offset).
     void SetWindowOffset(int pixels);
     int WindowOffset() const { return windowOffset_; }
+    // Window rows below this view (a strip laid over the picture's bottom): the picture stays
+    // the one the taller view would show, cut off at the bottom.
+    void SetRowsBelow(int pixels);
+    int RowsBelow() const { return rowsBelow_; }
+
+    // A ring around the object as it is drawn (its bounding sphere), over the 3D picture and
+    // under the screen layer, until cleared (a null id) or the object is released or hidden.
+    void SetHighlight(ObjectId object, quint32 argb = 0xFFFFFFFF);
+    ObjectId Highlight() const { return highlight_; }
+
+    // The pointer's shape over the picture (what a drag there would do).
+    void SetPointerShape(Qt::CursorShape shape);
+    Qt::CursorShape PointerShape() const;
+    // Where input arrives: the native GL window (Window surface) or the GL widget (Widget
+    // surface); the other is null. For tests that send synthetic events.
+    QWindow* InputWindow() const;
+    QWidget* InputWidget() const;
+    // Whether keys go to the view now.
+    bool HasKeyboard() const;
 
     void SetBackground(quint32 argb);
     quint32 Background() const { return background_; }
@@ -61,15 +92,30 @@ class SceneView : public QWidget {
 
   signals:
     void FrameSwapped();
+    // Input on the picture, positions in this view's coordinates. MouseInput carries
+    // presses, releases, double clicks and moves (also without a button held). Key events
+    // arrive ignored: a receiver accepts those it handles and the rest go on to the widgets
+    // around the view as if the view were an ordinary widget (Tab moves the focus on).
+    void MouseInput(QMouseEvent* event);
+    void WheelInput(QWheelEvent* event);
+    void KeyInput(QKeyEvent* event);
+    void PointerLeft();
 
   private:
     friend class SceneSurface;
     friend class SceneWindow;
     void RequestFrame();
     QSize SurfaceSize() const;
+    std::vector<ScreenRing> Rings(const ViewGeometry& geometry) const;
+    // Called by the surfaces; true when the event was used, false for a key no receiver took
+    // (the surface then lets it go on).
+    bool ForwardInput(QEvent* event);
 
     Scene* scene_ = nullptr;
     int windowOffset_ = 0;
+    int rowsBelow_ = 0;
+    ObjectId highlight_;
+    quint32 highlightColor_ = 0xFFFFFFFF;
     quint32 background_ = 0xFF000000;
     // One of the two draws: a GL widget, or a GL window in a container widget.
     SceneSurface* surface_ = nullptr; // owned by Qt (child widget)

@@ -4,6 +4,8 @@
 #include "SceneView.h"
 #include "SurfacePainting.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 
@@ -17,8 +19,6 @@ SceneWindow::SceneWindow(SceneView* owner)
     format.setDepthBufferSize(24);
     format.setSwapInterval(0); // frames are drawn on demand; never wait for a blank
     setFormat(format);
-    // The scene takes no input: clicks and keys belong to the window around it.
-    setFlags(flags() | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
     connect(this, &QOpenGLWindow::frameSwapped, owner_, &SceneView::FrameSwapped);
 }
 
@@ -49,9 +49,22 @@ void SceneWindow::initializeGL() {
 void SceneWindow::paintGL() {
     const qreal ratio = devicePixelRatio();
     const QSize pixels(int(width() * ratio + 0.5), int(height() * ratio + 0.5));
-    PaintFrame(renderer_.get(), owner_->scene_, owner_->Geometry(), pixels, owner_->background_,
-               failed_);
+    const ViewGeometry geometry = owner_->Geometry();
+    PaintFrame(renderer_.get(), owner_->scene_, geometry, pixels, owner_->background_,
+               owner_->Rings(geometry), failed_);
     ++frames_;
+}
+
+// A native window has no parent widget to pass an unused key to; the view stands in for
+// it, so the key travels on through the widgets as from any other control.
+bool SceneWindow::event(QEvent* event) {
+    if (owner_->ForwardInput(event))
+        return true;
+    if (event->type() == QEvent::KeyPress) {
+        QCoreApplication::sendEvent(owner_, event);
+        return true;
+    }
+    return QOpenGLWindow::event(event);
 }
 
 } // namespace tk

@@ -1,7 +1,8 @@
 // SceneWindow.h - the OpenGL window inside a SceneView (internal to the toolkit).
 //
 // Draws straight into its own native window, so a frame costs no extra composition pass
-// through the widget's backing store.
+// through the widget's backing store. Being a window of its own, it is also where the
+// mouse and the keys arrive over the picture; it hands them to its SceneView.
 #pragma once
 
 #include <QOpenGLWindow>
@@ -26,6 +27,7 @@ class SceneWindow : public QOpenGLWindow {
   protected:
     void initializeGL() override;
     void paintGL() override;
+    bool event(QEvent* event) override;
 
   private:
     void ReleaseRenderer();

@@ -1,11 +1,11 @@
-// ShaderSources.h - the GLSL 330 core stages of the renderer's eight programs.
+// ShaderSources.h - the GLSL 330 core stages of the renderer's nine programs.
 //
 // The stages are files in resources/shaders, compiled into this library as Qt resources:
 //   raycast_sphere, raycast_cylinder, raycast_cone  ray-cast solids (one program per shape)
 //   ball   round spheres, a cheaper ray-cast       bar    thin cylinders as ribbons
 //   text   glyph quads of all texts                line   grid lines
-//   plane  planes (the map)
-// each as NAME.vert.glsl and NAME.frag.glsl. The renderer compiles and links all eight at
+//   plane  planes (the map)                        ring   highlight rings over the picture
+// each as NAME.vert.glsl and NAME.frag.glsl. The renderer compiles and links all nine at
 // start-up and refuses to run when one fails.
 #pragma once
 

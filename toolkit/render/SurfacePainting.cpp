@@ -41,11 +41,11 @@ std::unique_ptr<SceneRenderer> MakeRenderer(bool& reported) {
 }
 
 void PaintFrame(SceneRenderer* renderer, Scene* scene, const ViewGeometry& view, QSize pixels,
-                quint32 background, bool& reported) {
+                quint32 background, std::span<const ScreenRing> rings, bool& reported) {
     bool drawn = false;
     if (renderer) {
         try {
-            renderer->Render(scene, view, pixels, background);
+            renderer->Render(scene, view, pixels, background, rings);
             drawn = true;
         } catch (const std::exception& error) {
             ReportOnce(error.what(), reported);

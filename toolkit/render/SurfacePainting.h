@@ -5,6 +5,7 @@
 // once, through the error reporter, when the event loop is free.
 #pragma once
 
+#include "SceneRenderer.h"
 #include "ViewGeometry.h"
 
 #include <memory>
@@ -12,7 +13,6 @@
 namespace tk {
 
 class Scene;
-class SceneRenderer;
 
 // Null when the renderer cannot be set up (reported once: `reported` remembers it).
 std::unique_ptr<SceneRenderer> MakeRenderer(bool& reported);
@@ -20,6 +20,6 @@ std::unique_ptr<SceneRenderer> MakeRenderer(bool& reported);
 // Draws the scene (or only the background without a renderer or scene) into the bound
 // framebuffer and marks the scene's changes as drawn.
 void PaintFrame(SceneRenderer* renderer, Scene* scene, const ViewGeometry& view, QSize pixels,
-                quint32 background, bool& reported);
+                quint32 background, std::span<const ScreenRing> rings, bool& reported);
 
 } // namespace tk

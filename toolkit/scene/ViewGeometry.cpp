@@ -61,10 +61,12 @@ CameraFrame FrameOf(const Scene& scene, ObjectId camera) {
 
 } // namespace
 
-ViewGeometry ComputeViewGeometry(const Scene& scene, QSize viewSize, int windowOffset) {
+ViewGeometry ComputeViewGeometry(const Scene& scene, QSize viewSize, int windowOffset,
+                                 int rowsBelow) {
     ViewGeometry g;
     g.ViewSize = QSize(std::max(viewSize.width(), 1), std::max(viewSize.height(), 1));
     g.WindowOffset = std::max(windowOffset, 0);
+    g.RowsBelow = std::max(rowsBelow, 0);
     const CameraFrame cam = FrameOf(scene, ChooseCamera(scene));
     g.CameraPosition = cam.Position;
 
@@ -77,20 +79,24 @@ ViewGeometry ComputeViewGeometry(const Scene& scene, QSize viewSize, int windowO
                         0, 0, 0, 1);
     g.View.translate(-cam.Position);
 
-    const float fullHeight = float(g.ViewSize.height() + g.WindowOffset);
+    const float fullHeight = float(g.ViewSize.height() + g.WindowOffset + g.RowsBelow);
     const float aspect = float(g.ViewSize.width()) / fullHeight;
     float angle = std::isfinite(cam.AngleOfView) ? cam.AngleOfView : 45.0f;
     angle = std::clamp(angle, 1.0f, 179.0f);
     const float tanHalf = float(std::tan(angle * std::numbers::pi / 360.0));
     const float top = ViewGeometry::NearPlane * tanHalf;
     const float coveredTop = top * (1.0f - 2.0f * float(g.WindowOffset) / fullHeight);
-    g.Projection.frustum(-top * aspect, top * aspect, -top, coveredTop, ViewGeometry::NearPlane,
-                         ViewGeometry::FarPlane);
+    // Without rows below this is exactly -top, so the picture is the one it always was.
+    const float coveredBottom =
+        g.RowsBelow == 0 ? -top : -top * (1.0f - 2.0f * float(g.RowsBelow) / fullHeight);
+    g.Projection.frustum(-top * aspect, top * aspect, coveredBottom, coveredTop,
+                         ViewGeometry::NearPlane, ViewGeometry::FarPlane);
     g.PixelSizeAtUnitDistance = 2.0f * tanHalf / fullHeight;
 
     // Window pixels: x right, y down, z into the screen; the eye sits in front (at -z).
+    const float viewBottom = float(g.WindowOffset + g.ViewSize.height());
     g.ScreenView = QMatrix4x4(1, 0, 0, 0, 0, -1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 1);
-    g.ScreenProjection.ortho(0.0f, float(g.ViewSize.width()), -fullHeight, -float(g.WindowOffset),
+    g.ScreenProjection.ortho(0.0f, float(g.ViewSize.width()), -viewBottom, -float(g.WindowOffset),
                              -10000.0f, 10000.0f);
     return g;
 }

@@ -28,6 +28,7 @@ struct ViewGeometry {
     float PixelSizeAtUnitDistance = 0.0f;
     QSize ViewSize;       // the GL view, logical pixels
     int WindowOffset = 0; // window rows above the view
+    int RowsBelow = 0;    // window rows below the view that the picture runs on under
 
     // Window pixel (y from the top of the window, view rows start at WindowOffset) where a
     // world point lands; `inFront` tells whether it is in front of the camera.
@@ -38,8 +39,11 @@ struct ViewGeometry {
 // camera at the origin looking along +z. A camera looks along its local +z with local -y up
 // and local +x to the right; with a live Target it turns to look at the target, keeping its
 // own up direction as far as possible. `windowOffset` rows of a full window
-// (viewSize.height() + windowOffset high) are covered, so the view shows exactly the lower
-// part of what a full-window view would show: an off-centre frustum.
-ViewGeometry ComputeViewGeometry(const Scene& scene, QSize viewSize, int windowOffset);
+// (viewSize.height() + windowOffset + rowsBelow high) are covered above the view and
+// `rowsBelow` under it, so the view shows exactly its band of what a full-window view would
+// show: an off-centre frustum. A strip laid over the bottom of the view thus cuts the
+// picture off without moving or scaling it.
+ViewGeometry ComputeViewGeometry(const Scene& scene, QSize viewSize, int windowOffset,
+                                 int rowsBelow = 0);
 
 } // namespace tk

@@ -18,7 +18,7 @@ TEST(ShaderSources, EveryStageLoadsWithItsPiecesPastedAndTheVersionOnTheFirstLin
 
     const QStringList stages =
         QDir(QStringLiteral(":/toolkit/shaders")).entryList({QStringLiteral("*.glsl")});
-    EXPECT_EQ(stages.size(), 16) << "a vertex and a fragment stage for each of eight programs";
+    EXPECT_EQ(stages.size(), 18) << "a vertex and a fragment stage for each of nine programs";
     for (const QString& stage : stages) {
         const QByteArray source = shaders::StageSource(stage);
         EXPECT_FALSE(source.contains("\n#include")) << stage.toStdString();

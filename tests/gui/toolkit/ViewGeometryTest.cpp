@@ -101,6 +101,20 @@ TEST(ViewGeometry, OffsetViewShowsTheLowerPartOfTheFullWindowPicture) {
     }
 }
 
+// A strip over the view's bottom cuts the picture off; nothing in it moves.
+TEST(ViewGeometry, RowsBelowTheViewLeaveThePictureWhereItWas) {
+    Rig rig;
+    rig.dummy.SetRotationAngle(Point3F(250, 30, 10));
+    const QVector3D points[] = {{0, 0, 0}, {25, 25, 0}, {-25, 10, 30}, {3, -20, 8}};
+    for (const QVector3D& p : points) {
+        const ViewGeometry whole = ComputeViewGeometry(rig.scene, QSize(1306, 765), 90);
+        const ViewGeometry cut = ComputeViewGeometry(rig.scene, QSize(1306, 743), 90, 22);
+        EXPECT_NEAR(cut.ProjectToWindow(p).x(), whole.ProjectToWindow(p).x(), 1e-2);
+        EXPECT_NEAR(cut.ProjectToWindow(p).y(), whole.ProjectToWindow(p).y(), 1e-2);
+        EXPECT_EQ(cut.PixelSizeAtUnitDistance, whole.PixelSizeAtUnitDistance);
+    }
+}
+
 TEST(SceneTransforms, ChildrenFollowTheirParents) {
     Scene scene;
     Object grid = scene.Create(ObjectKind::Grid3D);
