@@ -1,6 +1,8 @@
 #include "Orvanta.h"
 
 #include "About.h"
+#include "WindowFit.h"
+#include "WindowShortcuts.h"
 
 #include <Animator.h>
 #include <ErrorGuard.h>
@@ -14,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 
 #include <stdexcept>
 #include <string>
@@ -23,7 +26,7 @@ namespace orvanta {
 TForm1::TForm1(const QString& folder)
     : viewer_(std::make_unique<GalaxyViewer>(folder, QLocale::system().groupSeparator())) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Orvanta 6.7"));
+    setWindowTitle(QStringLiteral("Orvanta " ORVANTA_VERSION));
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, Qt::black);
@@ -37,6 +40,7 @@ TForm1::TForm1(const QString& folder)
     view_->SetScene(viewer_->SceneForView());
     view_->SetBackground(0xFF000000);
     StartAnimator();
+    AddWindowShortcuts(*this);
     warningReporter_ = [this](const QString& message) {
         QMessageBox::warning(this, QStringLiteral("Orvanta"), message);
     };
@@ -95,8 +99,11 @@ void TForm1::ConnectPanel() {
 }
 
 // The window's own buttons; the others belong to the window logic. About only shows or
-// hides a window, so it needs no guard and changes nothing the panel shows.
+// hides a window, so it needs no guard and changes nothing the panel shows. A disabled
+// button ignores the click, as it does by hand: a script's click is a click.
 void TForm1::Click(Control button) {
+    if (IsButton(Entry(button).kind) && !widgets_.Button(button)->isEnabled())
+        return;
     switch (button) {
     case Control::BtnRender:
         Handle([this] { BtnRenderClick(); });
@@ -141,6 +148,7 @@ void TForm1::Handle(const std::function<void()>& handler) {
 
 void TForm1::SyncPanel() {
     widgets_.Show(viewer_->Panel());
+    widgets_.ShowSwitches(viewer_->Switches());
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -187,6 +195,21 @@ void TForm1::Form3DCreate(const QStringList& setFiles, const QString& firstEntry
     ShowWarnings();
 }
 
+void TForm1::ShowFitted() {
+    const QScreen* where = screen();
+    const WindowFit fit = FitWindow(size(), where ? where->availableGeometry() : QRect());
+    if (fit.shrunk) {
+        resize(fit.size);
+        move(fit.topLeft);
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+    show();
+}
+
+void TForm1::ToggleFullScreen() {
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
+
 void TForm1::SetViewSize(QSize size) {
     const int panelHeight = panel_->layout()->heightForWidth(size.width());
     resize(size.width(), size.height() + panelHeight);
@@ -221,6 +244,9 @@ void TForm1::BnAboutClick() {
     } else {
         form2_->CentreOnMainWindow();
         form2_->show();
+        // Shown by a key press too: it takes the keys, so that Esc closes it again.
+        form2_->raise();
+        form2_->activateWindow();
     }
 }
 
