@@ -76,9 +76,9 @@ TForm2::TForm2(QWidget* mainWindow)
     }
     Label2->setFont(font);
 
-    LbVersion = SmallPrint(this,
-                           QStringLiteral("Version " ORVANTA_VERSION " \u00B7 GPL-3.0-or-later"),
-                           QRect(100, 222, 200, 18));
+    LbVersion =
+        SmallPrint(this, QStringLiteral("Version " ORVANTA_VERSION " \u00B7 GPL-3.0-or-later"),
+                   QRect(100, 222, 200, 18));
     LbVersion->setObjectName(QStringLiteral("LbVersion"));
     LbCredits = SmallPrint(this, QString::fromUtf8(Credits), QRect(8, 242, 384, 54));
     LbCredits->setObjectName(QStringLiteral("LbCredits"));

@@ -66,10 +66,10 @@ constexpr Control TabOrder[] = {
 // shade at this size.
 void MakeSwitch(QPushButton* button) {
     button->setCheckable(true);
-    button->setStyleSheet(QStringLiteral(
-        "QPushButton:checked { background-color: #ADD8E6; border: 1px solid #6E9FB0;"
-        " border-radius: 2px; }"
-        "QPushButton:checked:focus { border: 2px solid #2F6F8F; }"));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton:checked { background-color: #ADD8E6; border: 1px solid #6E9FB0;"
+                       " border-radius: 2px; }"
+                       "QPushButton:checked:focus { border: 2px solid #2F6F8F; }"));
 }
 
 QRect ToRect(const Place& place) {

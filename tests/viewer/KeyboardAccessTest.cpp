@@ -49,10 +49,17 @@ class Keyboard : public ::testing::Test {
         QImage picture(16, 16, QImage::Format_ARGB32);
         picture.fill(0xFF00C000);
         picture.save(dir.filePath("map.png"));
-        const QStringList description = {
-            "map", "", "", "", ValueLine("File", "map.png"), ValueLine("Unit", "Mly"),
-            ValueLine("System", "Equatorial"), ValueLine("N", "16"), ValueLine("Scale", "1"),
-            ValueLine("T", "8"), ValueLine("L", "8")};
+        const QStringList description = {"map",
+                                         "",
+                                         "",
+                                         "",
+                                         ValueLine("File", "map.png"),
+                                         ValueLine("Unit", "Mly"),
+                                         ValueLine("System", "Equatorial"),
+                                         ValueLine("N", "16"),
+                                         ValueLine("Scale", "1"),
+                                         ValueLine("T", "8"),
+                                         ValueLine("L", "8")};
         WriteFile(dir, "map.txt", description.join("\r\n").toUtf8());
         WriteFile(dir, "Orvanta List.txt", "Mapped\r\nPlain\r\nBroken\r\n");
     }
@@ -205,9 +212,9 @@ TEST_F(Keyboard, SwitchButtonsShowTheirState) {
     EXPECT_TRUE(Button(Control::BtnLinesOnOff)->isChecked());
 
     WindowScriptTarget target(*form);
-    RunViewScript(ParseViewScript(std::vector{ScriptSource::Do(
-                      "click BtnLegendOnOff; click BnZGridOnOff")}),
-                  target);
+    RunViewScript(
+        ParseViewScript(std::vector{ScriptSource::Do("click BtnLegendOnOff; click BnZGridOnOff")}),
+        target);
     expectShown("script");
     EXPECT_TRUE(Button(Control::BtnLegendOnOff)->isChecked());
 

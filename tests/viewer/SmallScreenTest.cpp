@@ -38,7 +38,7 @@ TEST(SmallScreen, WindowFitsTheScreenAndExportsKeepTheirSize) {
     EXPECT_TRUE(available.contains(form.frameGeometry()))
         << form.frameGeometry().width() << "x" << form.frameGeometry().height();
     EXPECT_EQ(form.size(), available.size() - QSize(form.frameGeometry().width() - form.width(),
-                                                  form.frameGeometry().height() - form.height()));
+                                                    form.frameGeometry().height() - form.height()));
     EXPECT_EQ(form.Panel()->width(), form.width());
     EXPECT_EQ(form.View()->geometry().bottom(), form.height() - 1);
     EXPECT_EQ(form.View()->geometry().top(), form.Panel()->height());
