@@ -8,19 +8,26 @@ CMAKE_ARGS ?=
 # Warnings stop the build only for the tests (and so CI): `make test` builds with WERROR=ON.
 WERROR     ?= OFF
 
-.PHONY: setup build run test test-asan fuzz bench format clean
+.PHONY: setup configure build run test test-asan fuzz bench format clean
 
 setup:
 	@sh scripts/setup.sh
 
-build: setup
+configure: setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_WERROR=$(WERROR) \
 	      $(CMAKE_ARGS) > /dev/null
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Builds the viewer and starts it with the shipped sample sets.
-run: build
-	cd $(BUILD)/bin && ../../scripts/with-display.sh ./orvanta
+# Builds only the viewer and its sample sets (no tests, no benchmarks) and starts it; without
+# a display it writes a picture of the first sample set instead and says where. The figure
+# below is a first build measured on a shared machine with 2 cores.
+run: configure
+	@test -x $(BUILD)/bin/orvanta || \
+	    echo "First build of the viewer: about 2.5 minutes on 2 cores. Later builds are quick."
+	cmake --build $(BUILD) -j $(JOBS) --target orvanta
+	@sh scripts/run-viewer.sh $(BUILD)/bin $(BUILD)/first-sample.png
 
 # Builds with warnings as errors and runs every test (GUI tests under Xvfb when there is no
 # display), then the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.

@@ -1,8 +1,9 @@
 #include "About.h"
 
+#include <QKeySequence>
 #include <QLabel>
 #include <QPixmap>
-#include <QScreen>
+#include <QShortcut>
 
 // The picture is compiled into the viewer's static library; a static library's resources
 // are registered only when asked for.
@@ -25,6 +26,27 @@ QLabel* WhiteTitle(QWidget* parent, const QString& text, int pointSize, const QR
     label->setGeometry(place);
     return label;
 }
+
+// Small print in the strip below the address, on a dark band so that it reads over the
+// bright parts of the picture.
+QLabel* SmallPrint(QWidget* parent, const QString& text, const QRect& place) {
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setPointSize(8);
+    label->setFont(font);
+    label->setStyleSheet(
+        QStringLiteral("color: white; background: rgba(0, 0, 0, 150); padding: 0 4px;"));
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    label->setWordWrap(true);
+    label->setGeometry(place);
+    return label;
+}
+
+// The same credits as the README's licence section.
+const char* const Credits =
+    "Sample sets: a public deep-sky catalogue (GPL-2+; positions from SIMBAD, distances from "
+    "NED) and galpy's table of Milky Way satellites (BSD-3-Clause). Picture: Hubble eXtreme "
+    "Deep Field (NASA, public domain).";
 
 } // namespace
 
@@ -53,6 +75,17 @@ TForm2::TForm2(QWidget* mainWindow)
         font.setPointSize(font.pointSize() - 1);
     }
     Label2->setFont(font);
+
+    LbVersion =
+        SmallPrint(this, QStringLiteral("Version " ORVANTA_VERSION " \u00B7 GPL-3.0-or-later"),
+                   QRect(100, 222, 200, 18));
+    LbVersion->setObjectName(QStringLiteral("LbVersion"));
+    LbCredits = SmallPrint(this, QString::fromUtf8(Credits), QRect(8, 242, 384, 54));
+    LbCredits->setObjectName(QStringLiteral("LbCredits"));
+
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    close->setContext(Qt::WindowShortcut);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
 }
 
 void TForm2::CentreOnMainWindow() {

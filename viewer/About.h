@@ -1,6 +1,7 @@
 // About.h - the About window: a picture of a deep field crowded with galaxies, the
-// program's name and its web address. It carries no logic; the main window's About
-// button shows and hides it.
+// program's name and its web address, and below them its version and licence and where
+// the sample data and the picture come from. It carries no logic; the main window's About
+// button shows and hides it, and Esc closes it.
 #pragma once
 
 #include <QWidget>
@@ -21,6 +22,8 @@ class TForm2 : public QWidget {
     QLabel* ImageViewer1 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
+    QLabel* LbVersion = nullptr;
+    QLabel* LbCredits = nullptr;
 
   private:
     QWidget* mainWindow_;

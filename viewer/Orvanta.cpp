@@ -4,6 +4,8 @@
 #include "FindField.h"
 #include "GalaxyFacts.h"
 #include "ViewInput.h"
+#include "WindowFit.h"
+#include "WindowShortcuts.h"
 
 #include <Animator.h>
 #include <ErrorGuard.h>
@@ -19,6 +21,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QShortcut>
 
 #include <stdexcept>
@@ -35,7 +38,7 @@ constexpr int StatusLineHeight = 22;
 TForm1::TForm1(const QString& folder)
     : viewer_(std::make_unique<GalaxyViewer>(folder, QLocale::system().groupSeparator())) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Orvanta 6.7"));
+    setWindowTitle(QStringLiteral("Orvanta " ORVANTA_VERSION));
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, Qt::black);
@@ -50,6 +53,7 @@ TForm1::TForm1(const QString& folder)
     view_->SetBackground(0xFF000000);
     BuildViewExtras();
     StartAnimator();
+    AddWindowShortcuts(*this);
     warningReporter_ = [this](const QString& message) {
         QMessageBox::warning(this, QStringLiteral("Orvanta"), message);
     };
@@ -101,7 +105,10 @@ void TForm1::BuildViewExtras() {
     reset_->setObjectName(QStringLiteral("BnResetView"));
     reset_->setGeometry(2, 4, 64, 22);
     reset_->setToolTip(QStringLiteral("Turn, zoom and grid height back to the start (Home)"));
-    reset_->setFocusPolicy(Qt::NoFocus);
+    reset_->setFocusPolicy(Qt::TabFocus); // as the panel's buttons: Tab and Space
+    // Tab goes from the panel's last button to this control and then into the view.
+    QWidget::setTabOrder(widgets_.Button(Control::BnAbout), reset_);
+    QWidget::setTabOrder(reset_, view_);
     connect(reset_, &QPushButton::clicked, input_, &ViewInput::ResetView);
 
     status_ = new QLabel(this);
@@ -167,8 +174,11 @@ void TForm1::ConnectPanel() {
 }
 
 // The window's own buttons; the others belong to the window logic. About only shows or
-// hides a window, so it needs no guard and changes nothing the panel shows.
+// hides a window, so it needs no guard and changes nothing the panel shows. A disabled
+// button ignores the click, as it does by hand: a script's click is a click.
 void TForm1::Click(Control button) {
+    if (IsButton(Entry(button).kind) && !widgets_.Button(button)->isEnabled())
+        return;
     switch (button) {
     case Control::BtnRender:
         Handle([this] { BtnRenderClick(); });
@@ -215,6 +225,7 @@ void TForm1::Handle(const std::function<void()>& handler) {
 
 void TForm1::SyncPanel() {
     widgets_.Show(viewer_->Panel());
+    widgets_.ShowSwitches(viewer_->Switches());
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -264,6 +275,21 @@ void TForm1::Form3DCreate(const QStringList& setFiles, const QString& firstEntry
     ShowWarnings();
 }
 
+void TForm1::ShowFitted() {
+    const QScreen* where = screen();
+    const WindowFit fit = FitWindow(size(), where ? where->availableGeometry() : QRect());
+    if (fit.shrunk) {
+        resize(fit.size);
+        move(fit.topLeft);
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+    show();
+}
+
+void TForm1::ToggleFullScreen() {
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
+
 void TForm1::SetViewSize(QSize size) {
     const int panelHeight = panel_->layout()->heightForWidth(size.width());
     resize(size.width(), size.height() + panelHeight);
@@ -301,6 +327,9 @@ void TForm1::BnAboutClick() {
     } else {
         form2_->CentreOnMainWindow();
         form2_->show();
+        // Shown by a key press too: it takes the keys, so that Esc closes it again.
+        form2_->raise();
+        form2_->activateWindow();
     }
 }
 

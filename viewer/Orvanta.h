@@ -50,6 +50,12 @@ class TForm1 : public QWidget {
     // entry to render (an unknown one is an error).
     void Form3DCreate(const QStringList& setFiles = {}, const QString& firstEntry = {});
 
+    // Shows the window at its size, or maximised at the screen's usable size when that is
+    // smaller (WindowFit.h).
+    void ShowFitted();
+    // F11: full screen and back.
+    void ToggleFullScreen();
+
     // Sizes the window so that its 3D view is `size`, and lays it out also while hidden.
     void SetViewSize(QSize size);
     // The 3D view's picture, one pixel a logical pixel, drawn offscreen: the same whether the
@@ -62,7 +68,7 @@ class TForm1 : public QWidget {
     void BnAboutClick();
     void BnBitmapOnOffClick();
     // What a click on one of the panel's buttons does; throws std::logic_error for a
-    // control that is not a button.
+    // control that is not a button. A click on a disabled button does nothing.
     void Click(Control button);
 
     void SetAboutWindow(TForm2* about) { form2_ = about; }

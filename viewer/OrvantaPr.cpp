@@ -68,7 +68,7 @@ int RunWindow(const ViewerOptions& options, const orvanta::ViewScript& script) {
         }
         form2 = std::make_unique<orvanta::TForm2>(form1.get());
         form1->SetAboutWindow(form2.get());
-        form1->show();
+        form1->ShowFitted();
     });
 }
 

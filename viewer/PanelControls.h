@@ -15,7 +15,7 @@
 
 namespace orvanta {
 
-// In the order the window creates the widgets (which is also their tab order).
+// In the order the window creates the widgets (the tab order is PanelWidgets').
 enum class Control {
     // The set list, Render, zoom and grid height with their animation boxes.
     CBxGalaxySet,

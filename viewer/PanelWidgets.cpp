@@ -1,6 +1,7 @@
 #include "PanelWidgets.h"
 
 #include "PanelState.h"
+#include "ViewSwitches.h"
 
 #include <ColorBox.h>
 #include <FlowLayout.h>
@@ -19,6 +20,58 @@ namespace {
 
 constexpr int PanelRowHeight = 90;
 
+// Tab goes through the panel as it reads: group by group from the left, and within a group
+// row by row (each bar of the first group before its animation buttons). The speeds go
+// from the fastest to the slowest. Widgets would otherwise follow the order they were made
+// in, which is the table's.
+constexpr Control TabOrder[] = {
+    Control::CBxGalaxySet,
+    Control::BtnRender,
+    Control::TBPositionZ,
+    Control::BnAnimateZoom,
+    Control::BnAnimateZoomMINUS,
+    Control::TBRaiseLowerGridAlongZ,
+    Control::BnAnimateZGrid,
+    Control::BnAnimateZGridMINUS,
+    Control::BnStartAnimation,
+    Control::BnEndAnimation,
+    Control::BnStartXAnimation,
+    Control::BnEndXAnimation,
+    Control::BnAnimationSpeed1,
+    Control::BnAnimationSpeed2,
+    Control::BnAnimationSpeed3,
+    Control::BnAnimationSpeed4,
+    Control::BnAnimationSpeed5,
+    Control::BnAnimationSpeed6,
+    Control::BnAnimationSpeed7,
+    Control::TBRotX,
+    Control::TBRotY,
+    Control::TBRotZ,
+    Control::BtnLabelsOnOff,
+    Control::BnIncreaseLabelSize,
+    Control::BnDecreaseLabelSize,
+    Control::BtnLinesOnOff,
+    Control::BnIncreaseLineWidth,
+    Control::BnDecreaseLineWidth,
+    Control::BnIncreaseGalaxySize,
+    Control::BnDecreaseGalaxySize,
+    Control::BtnLegendOnOff,
+    Control::BnZGridOnOff,
+    Control::BnBitmapOnOff,
+    Control::BnAbout,
+};
+
+// An ON-OFF button is checked while what it switches is on, and then drawn in the light
+// blue that the indicator boxes use for "active": the style's own checked look is a faint
+// shade at this size.
+void MakeSwitch(QPushButton* button) {
+    button->setCheckable(true);
+    button->setStyleSheet(
+        QStringLiteral("QPushButton:checked { background-color: #ADD8E6; border: 1px solid #6E9FB0;"
+                       " border-radius: 2px; }"
+                       "QPushButton:checked:focus { border: 2px solid #2F6F8F; }"));
+}
+
 QRect ToRect(const Place& place) {
     return QRect(place.x, place.y, place.width, place.height);
 }
@@ -34,6 +87,12 @@ void PanelWidgets::Build(QWidget* panel) {
             entry.parent.box ? Widget(*entry.parent.box) : Group(entry.parent.group, panel);
         widgets_[int(entry.id)] = MakeWidget(entry, parent);
     }
+    SetTabOrder();
+}
+
+void PanelWidgets::SetTabOrder() const {
+    for (std::size_t i = 1; i < std::size(TabOrder); ++i)
+        QWidget::setTabOrder(Widget(TabOrder[i - 1]), Widget(TabOrder[i]));
 }
 
 QWidget* PanelWidgets::Group(PanelGroup id, QWidget* panel) {
@@ -64,7 +123,11 @@ QWidget* PanelWidgets::MakeWidget(const ControlEntry& entry, QWidget* parent) co
     case ControlKind::StepButton:
     case ControlKind::StartButton: {
         auto* button = new QPushButton(StartText(entry.id), parent);
-        button->setFocusPolicy(Qt::NoFocus);
+        // Reached with Tab and pressed with Space; a mouse click leaves the focus where it
+        // was, so keys meant for a bar or the view keep going there.
+        button->setFocusPolicy(Qt::TabFocus);
+        if (entry.kind == ControlKind::OnOffButton)
+            MakeSwitch(button);
         widget = button;
         break;
     }
@@ -130,6 +193,18 @@ void PanelWidgets::Show(const PanelState& state) const {
             if (bar->Value() != state.Bar(entry.id).Value())
                 bar->SetValue(state.Bar(entry.id).Value());
         }
+    }
+}
+
+// A checkable button flips its own check when clicked, also when its handler changed
+// nothing; this puts it back to what the switch says after every handler.
+void PanelWidgets::ShowSwitches(const ViewSwitches& switches) const {
+    for (const ControlEntry& entry : PanelControls()) {
+        if (entry.kind != ControlKind::OnOffButton)
+            continue;
+        QPushButton* button = Button(entry.id);
+        button->setEnabled(switches.CanSwitch(entry.id));
+        button->setChecked(switches.IsOn(entry.id));
     }
 }
 

@@ -22,6 +22,7 @@ class TrackBar;
 namespace orvanta {
 
 class PanelState;
+class ViewSwitches;
 
 class PanelWidgets {
   public:
@@ -40,9 +41,13 @@ class PanelWidgets {
     // Shows the state's texts, box colours and bar values (a bar is set only when its value
     // differs, so the widget's change handler sees no change of its own).
     void Show(const PanelState& state) const;
+    // Shows each ON-OFF button checked while what it switches is on, and disabled while it
+    // has nothing to switch (the map switch for a set without a map). Captions stay.
+    void ShowSwitches(const ViewSwitches& switches) const;
 
   private:
     QWidget* Group(PanelGroup id, QWidget* panel);
+    void SetTabOrder() const;
     QWidget* MakeWidget(const ControlEntry& entry, QWidget* parent) const;
     template <typename W> W* As(Control control) const;
 

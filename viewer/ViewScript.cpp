@@ -235,6 +235,7 @@ QString ViewScriptHelp() {
                "Actions, separated by \";\" in --do and one a line in a --script file (where\n"
                "\"#\" starts a comment), run in the order given:\n"
                "  click NAME      a click on the panel's button NAME, e.g. click BtnLinesOnOff\n"
+               "                  (a disabled button ignores it, as by hand)\n"
                "  set NAME VALUE  the track bar NAME set to VALUE as a drag would, clamped to\n"
                "                  its range, e.g. set TBRotY 45\n"
                "  select ENTRY    picks the set list's entry ENTRY (the viewer only; Render\n"

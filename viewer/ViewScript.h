@@ -1,7 +1,8 @@
 // ViewScript.h - the action language that drives the panel from the command line, so that
 // any state the panel reaches by hand can be reached again the same way every time:
 //
-//   click NAME        a click on the panel button of that object name (BtnRender, ...)
+//   click NAME        a click on the panel button of that object name (BtnRender, ...);
+//                     a disabled button ignores it, as it ignores the mouse
 //   set NAME VALUE    a track bar (TBRotY, ...) set to VALUE as a drag would: clamped to
 //                     its range, its change handler run only when the value changes
 //   select ENTRY      picks the set list's entry with that text (Render still loads it)

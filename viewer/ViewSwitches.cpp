@@ -1,5 +1,8 @@
 #include "ViewSwitches.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace orvanta {
 
 namespace {
@@ -87,6 +90,29 @@ void ViewSwitches::ToggleSecondGrid() {
 void ViewSwitches::ToggleMap() {
     if (set_.Map.MapPresent)
         fixed_.Plane1.SetVisible(!fixed_.Plane1.Visible());
+}
+
+bool ViewSwitches::IsOn(Control onOffButton) const {
+    switch (onOffButton) {
+    case Control::BtnLinesOnOff:
+        return linesOn_;
+    case Control::BtnLabelsOnOff:
+        return labelsOn_;
+    case Control::BtnLegendOnOff:
+        return legendOn_;
+    case Control::BnZGridOnOff:
+        return fixed_.Grid3D2.Visible();
+    case Control::BnBitmapOnOff:
+        return set_.Map.MapPresent && fixed_.Plane1.Visible();
+    default:
+        throw std::logic_error(Entry(onOffButton).name + std::string(" is no ON-OFF button"));
+    }
+}
+
+bool ViewSwitches::CanSwitch(Control onOffButton) const {
+    if (Entry(onOffButton).kind != ControlKind::OnOffButton)
+        throw std::logic_error(Entry(onOffButton).name + std::string(" is no ON-OFF button"));
+    return onOffButton != Control::BnBitmapOnOff || set_.Map.MapPresent;
 }
 
 // At the end of the range nothing changes but the value label; reaching the end blanks the

@@ -38,6 +38,12 @@ class ViewSwitches {
     bool LinesOn() const { return linesOn_; }
     bool LabelsOn() const { return labelsOn_; }
     bool LegendOn() const { return legendOn_; }
+    // What an ON-OFF button of the panel switches is on now: the lines, labels or legend
+    // switch, or the second grid or the map shown. Throws std::logic_error for any other
+    // control.
+    bool IsOn(Control onOffButton) const;
+    // Whether the button can switch anything: the map switch only when the set has a map.
+    bool CanSwitch(Control onOffButton) const;
     const SizeSteps& Steps() const { return steps_; }
 
   private:

@@ -3,6 +3,7 @@
 // makes the QApplication.
 #include "Orvanta.h"
 #include "SetFileBuilder.h"
+#include "ViewerProgram.h"
 #include "WindowScriptTarget.h"
 
 #include <SceneView.h>
@@ -12,32 +13,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
-#include <QProcess>
 
 using namespace orvanta;
 using namespace orvanta::fixture;
 
 namespace {
-
-struct Finished {
-    int status;
-    QString errors;
-};
-
-Finished RunViewer(const QStringList& arguments) {
-    QProcess viewer;
-    // The program draws with OpenGL, whose drivers keep allocations to the end of the
-    // process; under the sanitizers its leak check is off, as for the GL test programs.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
-    environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                       asan + (asan.isEmpty() ? "" : ":") + QStringLiteral("detect_leaks=0"));
-    viewer.setProcessEnvironment(environment);
-    viewer.start(QCoreApplication::applicationDirPath() + QStringLiteral("/orvanta"), arguments);
-    viewer.closeWriteChannel();
-    EXPECT_TRUE(viewer.waitForFinished(120000));
-    return {viewer.exitCode(), QString::fromLocal8Bit(viewer.readAllStandardError())};
-}
 
 class ViewerExport : public ::testing::Test {
   protected:
