@@ -165,9 +165,9 @@ Table ReadCsvTable(const QByteArray& bytes, const QString& path, const TableRead
         CheckRowCount(path, true, row.Place, std::int64_t(table.Rows.size()), options);
         if (row.Values.size() != names.size())
             FailAtLine(path, row.Place,
-                       QStringLiteral("%1 fields where the header row has %2")
-                           .arg(row.Values.size())
-                           .arg(names.size()));
+                       QStringLiteral("%1 where the header row has %2")
+                           .arg(Counted(row.Values.size(), "field", "fields"),
+                                Counted(names.size(), "name", "names")));
         table.Rows.push_back(std::move(row));
         row = TableRow{};
     }

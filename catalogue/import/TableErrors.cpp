@@ -27,6 +27,10 @@ void FailAt(const QString& path, bool placesAreLines, std::int64_t place, const 
     FailAtRow(path, place, problem);
 }
 
+QString Counted(std::int64_t count, const char* one, const char* many) {
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
+
 void CheckColumnCount(const QString& path, std::int64_t columns, const TableReadOptions& options) {
     if (columns > options.MaxColumns)
         FailTable(path, QStringLiteral("the table has %1 columns, more than the %2 that are read")

@@ -19,6 +19,9 @@ namespace orvanta::import {
 [[noreturn]] void FailAt(const QString& path, bool placesAreLines, std::int64_t place,
                          const QString& problem);
 
+// "1 field", "3 fields".
+QString Counted(std::int64_t count, const char* one, const char* many);
+
 // Called before the columns or the next row take memory.
 void CheckColumnCount(const QString& path, std::int64_t columns, const TableReadOptions& options);
 // rowsRead rows are stored; the row at place would be one more.

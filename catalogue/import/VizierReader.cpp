@@ -165,9 +165,9 @@ class VizierReader {
         const QList<QByteArrayView> fields = Fields(line);
         if (fields.size() != qsizetype(table_.Columns.size()))
             FailAtLine(path_, lines_.Number(),
-                       QStringLiteral("%1 values where the table has %2 columns")
-                           .arg(fields.size())
-                           .arg(table_.Columns.size()));
+                       QStringLiteral("%1 where the table has %2")
+                           .arg(Counted(fields.size(), "value", "values"),
+                                Counted(std::int64_t(table_.Columns.size()), "column", "columns")));
         TableRow row;
         row.Place = lines_.Number();
         row.Values.reserve(fields.size());

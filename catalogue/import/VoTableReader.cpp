@@ -153,9 +153,9 @@ class VoTableReader {
                 ReadCell(row);
             if (row.Values.size() != qsizetype(fields_.size()))
                 FailAtLine(path_, row.Place,
-                           QStringLiteral("a row of %1 cells where the table has %2 columns")
-                               .arg(row.Values.size())
-                               .arg(fields_.size()));
+                           QStringLiteral("a row of %1 where the table has %2")
+                               .arg(Counted(row.Values.size(), "cell", "cells"),
+                                    Counted(std::int64_t(fields_.size()), "column", "columns")));
             table_.Rows.push_back(std::move(row));
         }
     }
@@ -166,9 +166,9 @@ class VoTableReader {
             return;
         }
         if (row.Values.size() == qsizetype(fields_.size()))
-            FailAtLine(
-                path_, row.Place,
-                QStringLiteral("a row with more cells than the %1 columns").arg(fields_.size()));
+            FailAtLine(path_, row.Place,
+                       QStringLiteral("a row with more cells than the table's %1")
+                           .arg(Counted(std::int64_t(fields_.size()), "column", "columns")));
         const QString text = xml_.readElementText(QXmlStreamReader::SkipChildElements);
         CheckXml();
         row.Values << CellText(text, fields_[std::size_t(row.Values.size())]);

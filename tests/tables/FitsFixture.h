@@ -83,8 +83,7 @@ class FitsWriter {
 
     FitsWriter& Bits(int column, long long row, const std::vector<char>& bits) {
         std::vector<char> values = bits;
-        fits_write_col_bit(file_, column, row, 1, LONGLONG(values.size()), values.data(),
-                           &status_);
+        fits_write_col_bit(file_, column, row, 1, LONGLONG(values.size()), values.data(), &status_);
         return *this;
     }
 

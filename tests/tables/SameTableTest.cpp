@@ -20,9 +20,8 @@ namespace {
 
 const QStringList ColumnNames = {"Name", "RAJ2000", "DEJ2000", "Dist", "MType", "PGC"};
 const QStringList ColumnUnits = {"", "deg", "deg", "Mpc", "", ""};
-const QStringList ColumnUcds = {"meta.id;meta.main", "pos.eq.ra;meta.main",
-                                "pos.eq.dec;meta.main", "pos.distance", "src.morph.type",
-                                "meta.id"};
+const QStringList ColumnUcds = {"meta.id;meta.main", "pos.eq.ra;meta.main", "pos.eq.dec;meta.main",
+                                "pos.distance",      "src.morph.type",      "meta.id"};
 
 const std::vector<QStringList> Galaxies = {
     {"M31, Andromeda", "10.6847083", "41.26875", "0.78", "SA(s)b", "2557"},
@@ -124,10 +123,10 @@ struct Format {
 };
 
 const Format Formats[] = {
-    {"CSV", [](const Files& f) { return f.Write("galaxies.csv", Csv()); }, TableFormat::Csv,
-     false, false, false, "none"},
-    {"VizieR", [](const Files& f) { return f.Write("vizier.tsv", Vizier()); },
-     TableFormat::Vizier, true, true, false, "Fk5 J2000"},
+    {"CSV", [](const Files& f) { return f.Write("galaxies.csv", Csv()); }, TableFormat::Csv, false,
+     false, false, "none"},
+    {"VizieR", [](const Files& f) { return f.Write("vizier.tsv", Vizier()); }, TableFormat::Vizier,
+     true, true, false, "Fk5 J2000"},
     {"TABLEDATA", [](const Files& f) { return f.Write("t.vot", VoTable(TableData(Galaxies))); },
      TableFormat::VoTable, true, true, false, "Fk5 J2000"},
     {"BINARY",

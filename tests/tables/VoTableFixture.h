@@ -18,8 +18,8 @@ inline QByteArray VoTableDocument(const QByteArray& head, const QByteArray& fiel
                                   const QByteArray& data) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<VOTABLE version=\"1.4\" xmlns=\"http://www.ivoa.net/xml/VOTable/v1.3\">\n" +
-           head + "<RESOURCE type=\"results\">\n<TABLE name=\"galaxies\">\n" + fields +
-           "<DATA>\n" + data + "</DATA>\n</TABLE>\n</RESOURCE>\n</VOTABLE>\n";
+           head + "<RESOURCE type=\"results\">\n<TABLE name=\"galaxies\">\n" + fields + "<DATA>\n" +
+           data + "</DATA>\n</TABLE>\n</RESOURCE>\n</VOTABLE>\n";
 }
 
 inline QByteArray TableData(const std::vector<QStringList>& rows) {
