@@ -193,7 +193,9 @@ class VoTableReader {
             const QByteArray base64 = StreamText(line);
             const auto decoded =
                 QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
-            if (!decoded)
+            // One character alone at the end holds too few bits for a byte: a cut stream,
+            // which Qt's decoder passes over.
+            if (!decoded || base64.size() % 4 == 1)
                 FailAtLine(path_, line, QStringLiteral("the binary stream is not valid base64"));
             ReadBinaryRows(*decoded, fields_, nullFlags, path_, options_, table_);
         }
