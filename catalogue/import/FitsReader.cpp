@@ -67,19 +67,41 @@ class FitsReader {
         fits_get_num_hdus(file_.get(), &count, &status_);
         Check();
         std::optional<DeclaredFrame> primaryFrame;
+        LONGLONG end = 0;
         for (int hdu = 1; hdu <= count; ++hdu) {
             int type = 0;
+            LONGLONG headerStart = 0, dataStart = 0;
             fits_movabs_hdu(file_.get(), hdu, &type, &status_);
+            fits_get_hduaddrll(file_.get(), &headerStart, &dataStart, &end, &status_);
             Check();
             const bool keywords = HasFrameKeywords();
             if (type == BINARY_TBL || type == ASCII_TBL) {
                 table_.Frame = keywords ? Frame() : primaryFrame;
+                CheckComplete(dataStart);
                 return;
             }
             if (hdu == 1 && keywords)
                 primaryFrame = Frame();
         }
+        // CFITSIO counts a header cut short as the end of the file.
+        if (std::size_t(end) < size_)
+            FailTable(path_, QStringLiteral("the FITS file ends inside a header before any table; "
+                                            "it may be cut off"));
         FailTable(path_, QStringLiteral("the FITS file holds no table, only images"));
+    }
+
+    // CFITSIO reads the rows of a table cut short as zeros, without a word: the table's
+    // rows and heap must all be in the file.
+    void CheckComplete(LONGLONG dataStart) {
+        const std::optional<double> rowBytes = Number("NAXIS1"), rows = Number("NAXIS2"),
+                                    heap = Number("PCOUNT");
+        const double needed =
+            double(dataStart) + rowBytes.value_or(0) * rows.value_or(0) + heap.value_or(0);
+        if (needed > double(size_))
+            FailTable(path_, QStringLiteral("the FITS file is cut off: its table needs %1 bytes, "
+                                            "the file has %2")
+                                 .arg(needed, 0, 'f', 0)
+                                 .arg(size_));
     }
 
     // A keyword's value, or nothing when it is missing or not of that type: these keywords
