@@ -3,22 +3,23 @@
 #include "InputFiles.h"
 
 // The parts go in with one arg() call each: a file name holding "%2" must not be taken for
-// a place to fill.
+// a place to fill. Problems may quote the file (a FIELD's name, CFITSIO's words about a
+// header): escaped, so that a message stays one line.
 
 namespace orvanta::import {
 
 void FailTable(const QString& path, const QString& problem) {
-    throw TableError(QStringLiteral("%1: %2").arg(DisplayPath(path), problem));
+    throw TableError(QStringLiteral("%1: %2").arg(DisplayPath(path), OneLineText(problem)));
 }
 
 void FailAtLine(const QString& path, std::int64_t line, const QString& problem) {
-    throw TableError(
-        QStringLiteral("%1 line %2: %3").arg(DisplayPath(path), QString::number(line), problem));
+    throw TableError(QStringLiteral("%1 line %2: %3")
+                         .arg(DisplayPath(path), QString::number(line), OneLineText(problem)));
 }
 
 void FailAtRow(const QString& path, std::int64_t row, const QString& problem) {
-    throw TableError(
-        QStringLiteral("%1 row %2: %3").arg(DisplayPath(path), QString::number(row), problem));
+    throw TableError(QStringLiteral("%1 row %2: %3")
+                         .arg(DisplayPath(path), QString::number(row), OneLineText(problem)));
 }
 
 void FailAt(const QString& path, bool placesAreLines, std::int64_t place, const QString& problem) {

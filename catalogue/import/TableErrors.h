@@ -1,7 +1,8 @@
 // TableErrors.h - the messages every table reader raises, and the limits it checks.
 //
-// A message starts with the file as the user should read it and, where there is one, the
-// place: `table.csv line 17: ...` for text, `table.fits row 5: ...` for binary rows.
+// A message is one line. It starts with the file as the user should read it and, where
+// there is one, the place: `table.csv line 17: ...` for text, `table.fits row 5: ...` for
+// binary rows.
 #pragma once
 
 #include "Table.h"
