@@ -52,13 +52,18 @@ class CsvParser {
 
     // The fields of the next record that is not a blank line, and the line it starts on;
     // false at the end of the text.
-    bool NextRecord(QStringList& fields, std::int64_t& startLine) {
+    // Only the first `keep` fields are stored and the rest counted, so that a line of a
+    // million commas takes no memory before it is refused.
+    bool NextRecord(QStringList& fields, std::int64_t& startLine, qsizetype& count,
+                    qsizetype keep) {
         SkipBlankLines();
         if (pos_ >= text_.size())
             return false;
         startLine = line_;
-        for (;;) {
-            fields.append(ReadField());
+        for (count = 1;; ++count) {
+            QString field = ReadField();
+            if (count <= keep)
+                fields.append(std::move(field));
             if (pos_ < text_.size() && text_[pos_] == delimiter_) {
                 ++pos_;
                 continue;
@@ -155,18 +160,19 @@ Table ReadCsvTable(const QByteArray& bytes, const QString& path, const TableRead
     Table table;
     QStringList names;
     std::int64_t line = 0;
-    if (!parser.NextRecord(names, line))
+    qsizetype count = 0;
+    if (!parser.NextRecord(names, line, count, options.MaxColumns))
         FailTable(path, QStringLiteral("the file has no header row, only blank lines"));
-    CheckColumnCount(path, names.size(), options);
+    CheckColumnCount(path, count, options);
     for (const QString& name : names)
         table.Columns.push_back(TableColumn{name, {}, {}, {}});
     TableRow row;
-    while (parser.NextRecord(row.Values, row.Place)) {
+    while (parser.NextRecord(row.Values, row.Place, count, names.size())) {
         CheckRowCount(path, true, row.Place, std::int64_t(table.Rows.size()), options);
-        if (row.Values.size() != names.size())
+        if (count != names.size())
             FailAtLine(path, row.Place,
                        QStringLiteral("%1 where the header row has %2")
-                           .arg(Counted(row.Values.size(), "field", "fields"),
+                           .arg(Counted(count, "field", "fields"),
                                 Counted(names.size(), "name", "names")));
         table.Rows.push_back(std::move(row));
         row = TableRow{};

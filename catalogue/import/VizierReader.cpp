@@ -135,9 +135,9 @@ class VizierReader {
         }
         if (!found)
             FailTable(path_, QStringLiteral("the file has no row of column names"));
+        CheckColumnCount(path_, names.count('\t') + 1, options_);
         const QList<QByteArrayView> nameFields = Fields(names);
-        CheckColumnCount(path_, nameFields.size(), options_);
-        if (!lines_.Next(units) || Fields(units).size() != nameFields.size())
+        if (!lines_.Next(units) || units.count('\t') + 1 != nameFields.size())
             FailAtLine(path_, lines_.Number(),
                        QStringLiteral("a row of units, one for each of the %1 columns, should "
                                       "follow the names")
@@ -162,16 +162,17 @@ class VizierReader {
 
     void AddRow(QByteArrayView line) {
         CheckRowCount(path_, true, lines_.Number(), std::int64_t(table_.Rows.size()), options_);
-        const QList<QByteArrayView> fields = Fields(line);
-        if (fields.size() != qsizetype(table_.Columns.size()))
+        // Counted before the line is split, which a line of a million tabs would make costly.
+        const qsizetype count = line.count('\t') + 1;
+        if (count != qsizetype(table_.Columns.size()))
             FailAtLine(path_, lines_.Number(),
                        QStringLiteral("%1 where the table has %2")
-                           .arg(Counted(fields.size(), "value", "values"),
+                           .arg(Counted(count, "value", "values"),
                                 Counted(std::int64_t(table_.Columns.size()), "column", "columns")));
         TableRow row;
         row.Place = lines_.Number();
-        row.Values.reserve(fields.size());
-        for (const QByteArrayView field : fields)
+        row.Values.reserve(count);
+        for (const QByteArrayView field : Fields(line))
             row.Values.append(Text(field));
         table_.Rows.push_back(std::move(row));
     }

@@ -71,11 +71,10 @@ void ReadArraysize(const VoField& field, const QString& path, Layout& layout) {
     if (field.Arraysize.isEmpty())
         return;
     layout.Variable = field.Arraysize.endsWith(QLatin1Char('*'));
-    const QString fixedPart = layout.Variable ? field.Arraysize.chopped(1) : field.Arraysize;
-    if (layout.Variable)
+    if (layout.Variable) // the stream gives the length; a limit before the "*" binds the writer
         return;
     std::int64_t count = 1;
-    for (const QString& size : fixedPart.split(QLatin1Char('x'))) {
+    for (const QString& size : field.Arraysize.split(QLatin1Char('x'))) {
         bool ok = false;
         const qlonglong dimension = size.toLongLong(&ok);
         if (!ok || dimension <= 0 || dimension > MaxElements || count * dimension > MaxElements)
@@ -94,8 +93,7 @@ Layout LayoutOf(const VoField& field, const QString& path) {
         found = field.Datatype == QLatin1String(primitive.Name) ? &primitive : found;
     if (!found)
         FailField(path, field,
-                  QStringLiteral("the datatype \"%1\" cannot be read from a binary "
-                                 "stream")
+                  QStringLiteral("the datatype \"%1\" cannot be read from a binary stream")
                       .arg(field.Datatype));
     layout.Type = found->Type;
     layout.Bytes = found->Bytes;
@@ -248,10 +246,13 @@ class RowReader {
             return CharsText(at, count, layout.Type == Primitive::UnicodeChar);
         if (layout.Scalar())
             return IsIntegerNull(layout, at) ? QString() : ElementText(layout, at);
+        // A null element keeps its place in the array, as TABLEDATA writes it.
+        const QString null =
+            layout.Type == Primitive::Boolean ? QStringLiteral("?") : QStringLiteral("NaN");
         QStringList elements;
         for (std::int64_t i = 0; i < count; ++i) {
             const QString element = ElementText(layout, at + i * layout.Bytes);
-            elements << (element.isEmpty() ? QStringLiteral("NaN") : element);
+            elements << (element.isEmpty() ? null : element);
         }
         return elements.join(QLatin1Char(' '));
     }

@@ -42,7 +42,7 @@ class VoTableReader {
         return false;
     }
 
-    // Reads up to the end of the element that encloses the current one: false there.
+    // Moves to the next child of the element being read; false at that element's end.
     bool NextChild() {
         while (!xml_.atEnd()) {
             const QXmlStreamReader::TokenType token = xml_.readNext();
