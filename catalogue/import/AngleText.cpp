@@ -15,8 +15,8 @@ struct Fields {
     std::array<double, 3> Value{};
     int Count = 0;
     bool Fraction[3] = {false, false, false};
-    bool Marked = false;        // any separator or unit letter: not a plain number
-    std::optional<bool> Hours;  // the first field marked "h" (true) or "d"/"°" (false)
+    bool Marked = false;       // any separator or unit letter: not a plain number
+    std::optional<bool> Hours; // the first field marked "h" (true) or "d"/"°" (false)
 };
 
 bool IsMinus(QChar c) {
@@ -49,14 +49,15 @@ bool TakeMark(const QString& s, qsizetype& pos, int field, Fields& fields) {
     const QChar c = s[pos];
     const QChar lower = c.toLower();
     bool mark = false;
-    if (field == 0 && (lower == QLatin1Char('h') || lower == QLatin1Char('d') || c == QChar(0xB0))) {
+    if (field == 0 &&
+        (lower == QLatin1Char('h') || lower == QLatin1Char('d') || c == QChar(0xB0))) {
         fields.Hours = lower == QLatin1Char('h');
         mark = true;
-    } else if (field == 1 && (lower == QLatin1Char('m') || c == QLatin1Char('\'') ||
-                              c == QChar(0x2032))) {
+    } else if (field == 1 &&
+               (lower == QLatin1Char('m') || c == QLatin1Char('\'') || c == QChar(0x2032))) {
         mark = true;
-    } else if (field == 2 && (lower == QLatin1Char('s') || c == QLatin1Char('"') ||
-                              c == QChar(0x2033))) {
+    } else if (field == 2 &&
+               (lower == QLatin1Char('s') || c == QLatin1Char('"') || c == QChar(0x2033))) {
         mark = true;
     }
     if (mark) {
@@ -120,7 +121,8 @@ AngleReading InRange(double degrees, AngleColumn column) {
     case AngleColumn::RightAscension:
         if (degrees >= 0 && degrees <= 360)
             return {degrees, {}};
-        return {std::nullopt, QStringLiteral("is not a right ascension (0 to 24 h, 0 to 360 degrees)")};
+        return {std::nullopt,
+                QStringLiteral("is not a right ascension (0 to 24 h, 0 to 360 degrees)")};
     case AngleColumn::Longitude:
         if (degrees >= -360 && degrees <= 360)
             return {degrees, {}};

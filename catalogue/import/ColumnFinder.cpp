@@ -15,10 +15,10 @@ namespace {
 using Names = std::initializer_list<const char*>;
 
 // The names each column is usually given, in order of preference; compared ignoring case.
-const Names RaNames = {"RA",      "RAJ2000",     "_RAJ2000", "RA_ICRS", "ALPHA_J2000",
-                       "RAB1950", "_RAB1950",    "RAdeg",    "RA_J2000"};
-const Names DecNames = {"DE",      "DEJ2000",     "_DEJ2000", "DE_ICRS", "DELTA_J2000",
-                        "DEB1950", "_DEB1950",    "Dec",      "DEdeg",   "DEC_J2000"};
+const Names RaNames = {"RA",      "RAJ2000",  "_RAJ2000", "RA_ICRS", "ALPHA_J2000",
+                       "RAB1950", "_RAB1950", "RAdeg",    "RA_J2000"};
+const Names DecNames = {"DE",      "DEJ2000",  "_DEJ2000", "DE_ICRS", "DELTA_J2000",
+                        "DEB1950", "_DEB1950", "Dec",      "DEdeg",   "DEC_J2000"};
 const Names GlonNames = {"GLON", "_Glon"};
 const Names GlatNames = {"GLAT", "_Glat"};
 const Names SglNames = {"SGL", "SGLON", "_SGL"};
@@ -50,8 +50,8 @@ std::optional<int> ByUcd(const Table& table, const char* primary, bool prefixOnl
         if (words.isEmpty())
             continue;
         const QString word = words.first().trimmed();
-        const bool matches = prefixOnly ? word.startsWith(QLatin1String(primary))
-                                        : word == QLatin1String(primary);
+        const bool matches =
+            prefixOnly ? word.startsWith(QLatin1String(primary)) : word == QLatin1String(primary);
         if (!matches)
             continue;
         if (words.contains(QStringLiteral("meta.main")))
@@ -109,9 +109,9 @@ int Named(const Table& table, const QString& name, const char* option) {
     }
     if (looseCount == 1)
         return *loose;
-    throw ImportError(QStringLiteral("%1 has no column \"%2\" (%3 %2). Its columns: %4.")
-                          .arg(FileName(table), OneLineText(name), QLatin1String(option),
-                               ColumnList(table)));
+    throw ImportError(
+        QStringLiteral("%1 has no column \"%2\" (%3 %2). Its columns: %4.")
+            .arg(FileName(table), OneLineText(name), QLatin1String(option), ColumnList(table)));
 }
 
 std::optional<int> Override(const Table& table, const QString& name, const char* option) {
@@ -164,7 +164,8 @@ void ChoosePositions(const Table& table, const ImportOptions& options, ColumnCho
     const bool equatorialGiven = !options.RaColumn.isEmpty() || !options.DecColumn.isEmpty();
     const bool otherGiven = !options.LonColumn.isEmpty() || !options.LatColumn.isEmpty();
     if (equatorialGiven && otherGiven)
-        throw ImportError(QStringLiteral("Give either --ra and --dec or --lon and --lat, not both."));
+        throw ImportError(
+            QStringLiteral("Give either --ra and --dec or --lon and --lat, not both."));
     const std::optional<PositionKind> frameKind = KindOfFrame(options.Frame);
     if (equatorialGiven && frameKind && *frameKind != PositionKind::Equatorial)
         throw ImportError(QStringLiteral("--ra and --dec name equatorial columns; a galactic or "
@@ -182,11 +183,11 @@ void ChoosePositions(const Table& table, const ImportOptions& options, ColumnCho
                        : PositionKind::Galactic;
         pair = Convention(table, kind);
         const bool eq = kind == PositionKind::Equatorial;
-        if (auto given = Override(table, eq ? options.RaColumn : options.LonColumn,
-                                  eq ? "--ra" : "--lon"))
+        if (auto given =
+                Override(table, eq ? options.RaColumn : options.LonColumn, eq ? "--ra" : "--lon"))
             pair.Longitude = given;
-        if (auto given = Override(table, eq ? options.DecColumn : options.LatColumn,
-                                  eq ? "--dec" : "--lat"))
+        if (auto given =
+                Override(table, eq ? options.DecColumn : options.LatColumn, eq ? "--dec" : "--lat"))
             pair.Latitude = given;
     } else {
         for (const PositionKind kind :
@@ -200,11 +201,13 @@ void ChoosePositions(const Table& table, const ImportOptions& options, ColumnCho
     if (!pair.Longitude && !pair.Latitude)
         Missing(table, QStringLiteral("position columns"), PositionPick);
     if (!pair.Longitude)
-        Missing(table, eq ? QStringLiteral("right ascension column") : QStringLiteral("longitude column"),
+        Missing(table,
+                eq ? QStringLiteral("right ascension column") : QStringLiteral("longitude column"),
                 eq ? QStringLiteral("Pick one with --ra COLUMN.")
                    : QStringLiteral("Pick one with --lon COLUMN."));
     if (!pair.Latitude)
-        Missing(table, eq ? QStringLiteral("declination column") : QStringLiteral("latitude column"),
+        Missing(table,
+                eq ? QStringLiteral("declination column") : QStringLiteral("latitude column"),
                 eq ? QStringLiteral("Pick one with --dec COLUMN.")
                    : QStringLiteral("Pick one with --lat COLUMN."));
     choice.Positions = pair.Kind;
@@ -214,7 +217,8 @@ void ChoosePositions(const Table& table, const ImportOptions& options, ColumnCho
 
 void ChooseDistance(const Table& table, const ImportOptions& options, ColumnChoice& choice) {
     const int given = int(!options.DistanceColumn.isEmpty()) +
-                      int(!options.DistModColumn.isEmpty()) + int(!options.RedshiftColumn.isEmpty());
+                      int(!options.DistModColumn.isEmpty()) +
+                      int(!options.RedshiftColumn.isEmpty());
     if (given > 1)
         throw ImportError(QStringLiteral("Give only one of --distance, --distmod and --redshift."));
     if (auto column = Override(table, options.DistanceColumn, "--distance")) {
@@ -236,7 +240,8 @@ void ChooseDistance(const Table& table, const ImportOptions& options, ColumnChoi
     if (auto column = Found(ByUcd(table, "pos.distance"), DistanceByName(table))) {
         choice.Distances = DistanceKind::Distance;
         choice.Distance = *column;
-    } else if (auto modulus = Found(ByUcd(table, "phot.mag.distmod"), ByName(table, ModulusNames))) {
+    } else if (auto modulus =
+                   Found(ByUcd(table, "phot.mag.distmod"), ByName(table, ModulusNames))) {
         choice.Distances = DistanceKind::Modulus;
         choice.Distance = *modulus;
     } else if (auto redshift =
@@ -244,7 +249,8 @@ void ChooseDistance(const Table& table, const ImportOptions& options, ColumnChoi
         choice.Distances = DistanceKind::Redshift;
         choice.Distance = *redshift;
     } else {
-        Missing(table, QStringLiteral("distance column (a distance, a distance modulus or a redshift)"),
+        Missing(table,
+                QStringLiteral("distance column (a distance, a distance modulus or a redshift)"),
                 QStringLiteral("Pick one with --distance COLUMN, --distmod COLUMN or "
                                "--redshift COLUMN."));
     }

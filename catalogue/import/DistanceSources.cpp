@@ -44,7 +44,8 @@ std::optional<DistanceUnit> DistanceUnitFromOption(const QString& text) {
 }
 
 NameWithUnit SplitUnitFromName(const QString& name) {
-    static const QRegularExpression bracketed(QStringLiteral(R"(^(.*?)[\s_]*[(\[]\s*([^)\]]+?)\s*[)\]]$)"));
+    static const QRegularExpression bracketed(
+        QStringLiteral(R"(^(.*?)[\s_]*[(\[]\s*([^)\]]+?)\s*[)\]]$)"));
     static const QRegularExpression suffixed(QStringLiteral(R"(^(.*?)_([A-Za-z]+)$)"));
     for (const QRegularExpression* pattern : {&bracketed, &suffixed}) {
         const QRegularExpressionMatch match = pattern->match(name.trimmed());

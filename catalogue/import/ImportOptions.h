@@ -37,11 +37,11 @@ struct ImportOptions {
     QString MagnitudeColumn;
     QString ColourByColumn;
 
-    std::optional<SkyFrame> Frame;     // the frame of the positions; else the table says
-    std::optional<DistanceUnit> Unit;  // of the distance column; else its unit says
-    double HubbleConstant = 70;        // km/s/Mpc, for distances from redshift
+    std::optional<SkyFrame> Frame;    // the frame of the positions; else the table says
+    std::optional<DistanceUnit> Unit; // of the distance column; else its unit says
+    double HubbleConstant = 70;       // km/s/Mpc, for distances from redshift
 
-    std::optional<GalaxyColour> Colour;                     // one colour for all
+    std::optional<GalaxyColour> Colour;                      // one colour for all
     std::vector<std::pair<QString, GalaxyColour>> ColourMap; // value -> colour, by hand
 
     LabelRule Labels;

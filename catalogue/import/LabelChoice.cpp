@@ -21,10 +21,11 @@ LabelPlan ShowRanked(const std::vector<RankedRow>& rows, Ranking ranking, int co
         plan.Policies[order[i]] = ShowPolicy::Always;
         ++shown;
     }
-    plan.Note = QStringLiteral("Labels of the %1 %2 always shown, the others follow the Labels switch")
-                    .arg(shown)
-                    .arg(ranking == Ranking::Nearest ? QStringLiteral("nearest")
-                                                     : QStringLiteral("brightest"));
+    plan.Note =
+        QStringLiteral("Labels of the %1 %2 always shown, the others follow the Labels switch")
+            .arg(shown)
+            .arg(ranking == Ranking::Nearest ? QStringLiteral("nearest")
+                                             : QStringLiteral("brightest"));
     return plan;
 }
 
@@ -35,7 +36,8 @@ LabelPlan ChooseLabels(const std::vector<RankedRow>& rows, const LabelRule& rule
     using Kind = LabelRule::Kind;
     switch (rule.Rule) {
     case Kind::All:
-        return AllFollow(rows.size(), true, QStringLiteral("Every label follows the Labels switch"));
+        return AllFollow(rows.size(), true,
+                         QStringLiteral("Every label follows the Labels switch"));
     case Kind::None:
         return AllFollow(rows.size(), false,
                          QStringLiteral("Labels follow the Labels switch, which starts off"));
@@ -50,7 +52,8 @@ LabelPlan ChooseLabels(const std::vector<RankedRow>& rows, const LabelRule& rule
         break;
     }
     if (int(rows.size()) <= rule.Count)
-        return AllFollow(rows.size(), true, QStringLiteral("Every label follows the Labels switch"));
+        return AllFollow(rows.size(), true,
+                         QStringLiteral("Every label follows the Labels switch"));
     return ShowRanked(rows, haveMagnitudes ? Ranking::Brightest : Ranking::Nearest, rule.Count);
 }
 
@@ -60,8 +63,9 @@ std::optional<LabelRule> LabelRuleFromOption(const QString& text) {
         return LabelRule{LabelRule::Kind::All, 0};
     if (t == QLatin1String("none"))
         return LabelRule{LabelRule::Kind::None, 0};
-    for (const auto& [word, kind] : {std::pair{QStringLiteral("nearest:"), LabelRule::Kind::Nearest},
-                                     std::pair{QStringLiteral("brightest:"), LabelRule::Kind::Brightest}}) {
+    for (const auto& [word, kind] :
+         {std::pair{QStringLiteral("nearest:"), LabelRule::Kind::Nearest},
+          std::pair{QStringLiteral("brightest:"), LabelRule::Kind::Brightest}}) {
         if (!t.startsWith(word))
             continue;
         bool ok = false;

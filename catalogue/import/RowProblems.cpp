@@ -24,12 +24,11 @@ RowProblems::RowProblems(const Table& table, bool strict)
     : table_(table), fileName_(OneLineText(QFileInfo(table.Path).fileName())), strict_(strict) {}
 
 QString RowProblems::Message(const TableRow& row, int column, const QString& problem) const {
-    const QString where = QStringLiteral("%1 %2 %3, column %4")
-                              .arg(fileName_,
-                                   table_.PlacesAreLines ? QStringLiteral("line")
-                                                         : QStringLiteral("row"))
-                              .arg(row.Place)
-                              .arg(OneLineText(table_.Columns[size_t(column)].Name));
+    const QString where =
+        QStringLiteral("%1 %2 %3, column %4")
+            .arg(fileName_, table_.PlacesAreLines ? QStringLiteral("line") : QStringLiteral("row"))
+            .arg(row.Place)
+            .arg(OneLineText(table_.Columns[size_t(column)].Name));
     const QString value = column < row.Values.size() ? row.Values[column] : QString();
     if (value.trimmed().isEmpty())
         return QStringLiteral("%1: no value").arg(where);

@@ -51,8 +51,9 @@ QString Difference(const GalaxySet& read, const SetFileContents& meant) {
                           read.Colour[size_t(i)] == r.Colour &&
                           read.LabelPolicy[size_t(i)] == r.LabelPolicy;
         if (!same)
-            return QStringLiteral("galaxy %1 (%2) reads differently").arg(i + 1).arg(
-                OneLineText(read.Name[size_t(i)]));
+            return QStringLiteral("galaxy %1 (%2) reads differently")
+                .arg(i + 1)
+                .arg(OneLineText(read.Name[size_t(i)]));
     }
     return QString();
 }
@@ -95,8 +96,8 @@ void CheckOutputPath(const OutputOptions& output, const QString& inputPath) {
                                          "another file with -o.")
                               .arg(DisplayPath(output.Path)));
     if (out.isDir())
-        throw ImportError(
-            QStringLiteral("The output \"%1\" is a folder; name a file.").arg(DisplayPath(output.Path)));
+        throw ImportError(QStringLiteral("The output \"%1\" is a folder; name a file.")
+                              .arg(DisplayPath(output.Path)));
     if (out.exists() && !output.Force)
         throw ImportError(QStringLiteral("\"%1\" exists already; give --force to replace it.")
                               .arg(DisplayPath(output.Path)));
@@ -112,8 +113,8 @@ void SaveSetFile(const QByteArray& text, const SetFileContents& contents,
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        throw ImportError(QStringLiteral("Cannot write \"%1\": %2.")
-                              .arg(DisplayPath(output.Path), reason));
+        throw ImportError(
+            QStringLiteral("Cannot write \"%1\": %2.").arg(DisplayPath(output.Path), reason));
     }
     // A file that appeared meanwhile is not replaced without --force either.
     if (!output.Force && QFileInfo::exists(output.Path)) {

@@ -4,6 +4,7 @@
 #include "SetWords.h"
 #include "ValueLines.h"
 
+#include <QLocale>
 #include <QStringList>
 
 #include <cmath>
@@ -52,10 +53,10 @@ QString AngleText(double value, int decimals, double fullCircle = 0) {
     return text;
 }
 
-// Twelve significant digits: exact for any distance a table gives, and short for the ones
-// computed from a redshift or a modulus. The reader takes the exponent form too.
+// The shortest text that reads back as the same double: a table's "8.2" stays "8.2" and
+// nothing is lost. The reader takes the exponent form too.
 QString DistanceText(double value) {
-    return QString::number(value, 'g', 12);
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 QString HeaderNumber(const std::optional<double>& value) {
@@ -105,7 +106,8 @@ void AppendHeader(const SetFileContents& s, QStringList& lines) {
           << ValueLine(QStringLiteral("Sky system shown"), SystemWord(s.DisplaySystem))
           << ValueLine(QStringLiteral("Distance unit shown"), UnitName(s.DisplayUnit))
           << ValueLine(QStringLiteral("Default colour"), ColourName(s.DefaultColour))
-          << ValueLine(QStringLiteral("Sphere size (-8 to 8)"), QString::number(s.SphereStep.Shown()))
+          << ValueLine(QStringLiteral("Sphere size (-8 to 8)"),
+                       QString::number(s.SphereStep.Shown()))
           << ValueLine(QStringLiteral("Drop line width (-8 to 8)"),
                        QString::number(s.LineStep.Shown()))
           << ValueLine(QStringLiteral("Label size (-8 to 8)"), QString::number(s.LabelStep.Shown()))
@@ -157,7 +159,8 @@ void AppendRecord(const SetRecord& r, const SetFileContents& s, const RecordCapt
                   QStringList& lines) {
     const bool hours = s.InputSystem == SkySystem::Equatorial;
     // 1e-10 h and 1e-9 degrees: far finer than any catalogue's positions.
-    const QString longitude = hours ? AngleText(r.Longitude, 10, 24) : AngleText(r.Longitude, 9, 360);
+    const QString longitude =
+        hours ? AngleText(r.Longitude, 10, 24) : AngleText(r.Longitude, 9, 360);
     lines << QStringLiteral("-----") << Caption(QStringLiteral("Name")) + WrittenName(r.Name)
           << Caption(captions.Longitude) + longitude
           << Caption(captions.Latitude) + AngleText(r.Latitude, 9)
@@ -165,7 +168,8 @@ void AppendRecord(const SetRecord& r, const SetFileContents& s, const RecordCapt
           << Caption(QStringLiteral("Colour")) + ColourName(r.Colour)
           << Caption(QStringLiteral("Drop line")) + PolicyWord(r.LinePolicy)
           << Caption(QStringLiteral("Label")) + PolicyWord(r.LabelPolicy)
-          << ValueLine(s.RecordNoteCaption, r.Note) << ValueLine(QStringLiteral("Source"), r.Source);
+          << ValueLine(s.RecordNoteCaption, r.Note)
+          << ValueLine(QStringLiteral("Source"), r.Source);
 }
 
 } // namespace
@@ -173,7 +177,8 @@ void AppendRecord(const SetRecord& r, const SetFileContents& s, const RecordCapt
 QString WrittenName(const QString& name) {
     QString written = OneLine(name);
     qsizetype stars = 0;
-    while (stars < written.size() && (written[stars] == QLatin1Char('*') || written[stars].isSpace()))
+    while (stars < written.size() &&
+           (written[stars] == QLatin1Char('*') || written[stars].isSpace()))
         ++stars;
     written = written.mid(stars);
     // "*" is how the layout says that a galaxy has no name.

@@ -45,7 +45,8 @@ void AddToSetList(const ListAddition& addition) {
         try {
             OpenRegularFile(list, addition.ListPath);
         } catch (const CatalogueError& error) {
-            throw ImportError(QStringLiteral("Cannot add the set to the list: %1").arg(error.Text()));
+            throw ImportError(
+                QStringLiteral("Cannot add the set to the list: %1").arg(error.Text()));
         }
         bytes = list.readAll();
     }

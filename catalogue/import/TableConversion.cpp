@@ -28,6 +28,13 @@ namespace {
 // Redshifts above this give poor distances by the Hubble law.
 constexpr double HubbleLawLimit = 0.1;
 
+// Distances computed from a redshift or a modulus carry no more than twelve meaningful
+// digits; rounding them keeps the set file's numbers short ("3597.509496", not
+// "3597.5094959999997").
+double Rounded(double value) {
+    return QString::number(value, 'g', 12).toDouble();
+}
+
 // A row that can be placed, before it is converted.
 struct Candidate {
     int Row = 0; // index into the table's rows
@@ -83,15 +90,16 @@ std::optional<double> RowDistance(const Reading& r, const TableRow& row, RowProb
         }
         break;
     case DistanceKind::Modulus:
-        distance = DistanceFromModulus(*value);
+        distance = Rounded(DistanceFromModulus(*value));
         break;
     case DistanceKind::Redshift:
         if (*value < 0) {
-            problems.Add(row, column,
-                         QStringLiteral("is a blueshift, which gives no distance by the Hubble law"));
+            problems.Add(
+                row, column,
+                QStringLiteral("is a blueshift, which gives no distance by the Hubble law"));
             return std::nullopt;
         }
-        distance = DistanceFromRedshift(*value, r.options.HubbleConstant);
+        distance = Rounded(DistanceFromRedshift(*value, r.options.HubbleConstant));
         if (*value > HubbleLawLimit) {
             ++highRedshifts;
             largestRedshift = std::max(largestRedshift, *value);
@@ -120,9 +128,9 @@ std::optional<Candidate> ReadRow(const Reading& r, int index, RowProblems& probl
         problems.Add(row, r.columns.Longitude, lon.Problem);
         return std::nullopt;
     }
-    const AngleReading lat = ReadAngle(Cell(row, r.columns.Latitude),
-                                       equatorial ? AngleColumn::Declination : AngleColumn::Latitude,
-                                       false);
+    const AngleReading lat =
+        ReadAngle(Cell(row, r.columns.Latitude),
+                  equatorial ? AngleColumn::Declination : AngleColumn::Latitude, false);
     if (!lat.Degrees) {
         problems.Add(row, r.columns.Latitude, lat.Problem);
         return std::nullopt;
@@ -145,17 +153,19 @@ void CheckOptions(const Reading& r) {
     if (!(o.HubbleConstant > 0) || !std::isfinite(o.HubbleConstant))
         throw ImportError(QStringLiteral("--h0 must be a positive number of km/s/Mpc."));
     if (o.Colour && (!o.ColourByColumn.isEmpty() || !o.ColourMap.empty()))
-        throw ImportError(QStringLiteral("--colour gives every galaxy one colour; it cannot go with "
-                                         "--colour-by or --colour-map."));
+        throw ImportError(
+            QStringLiteral("--colour gives every galaxy one colour; it cannot go with "
+                           "--colour-by or --colour-map."));
     if (!o.ColourMap.empty() && !r.columns.ColourBy)
         throw ImportError(QStringLiteral("--colour-map needs a column to colour by, and %1 has no "
                                          "morphological type column. Pick one with --colour-by "
                                          "COLUMN. Its columns: %2.")
                               .arg(FileName(r.table), ColumnList(r.table)));
     if (o.Keep == KeepRule::Brightest && !r.columns.Magnitude)
-        throw ImportError(QStringLiteral("--keep brightest needs a magnitude column, and none was "
-                                         "found in %1. Pick one with --mag COLUMN. Its columns: %2.")
-                              .arg(FileName(r.table), ColumnList(r.table)));
+        throw ImportError(
+            QStringLiteral("--keep brightest needs a magnitude column, and none was "
+                           "found in %1. Pick one with --mag COLUMN. Its columns: %2.")
+                .arg(FileName(r.table), ColumnList(r.table)));
 }
 
 QString PlaceText(const Table& table, const TableRow& row) {
@@ -193,12 +203,14 @@ QString DistanceDescription(const Reading& r) {
     case DistanceKind::Distance:
         return QStringLiteral("Distances: column %1, in %2").arg(column, unit);
     case DistanceKind::Modulus:
-        return QStringLiteral("Distances: from the distance modulus in column %1, in Mpc").arg(column);
+        return QStringLiteral("Distances: from the distance modulus in column %1, in Mpc")
+            .arg(column);
     case DistanceKind::Redshift:
         break;
     }
-    return QStringLiteral("Distances: from the redshift in column %1 by the Hubble law with H0 = %2 "
-                          "km/s/Mpc, in Mpc")
+    return QStringLiteral(
+               "Distances: from the redshift in column %1 by the Hubble law with H0 = %2 "
+               "km/s/Mpc, in Mpc")
         .arg(column)
         .arg(r.options.HubbleConstant);
 }
@@ -234,7 +246,9 @@ QString RowsText(const ImportSummary& summary) {
     if (summary.BadRows > 0)
         text += QStringLiteral("; %1 with bad values left out").arg(summary.BadRows);
     if (summary.LeftOut > 0)
-        text += QStringLiteral("; %1 more left out, as a set holds %2").arg(summary.LeftOut).arg(MaxGalaxies);
+        text += QStringLiteral("; %1 more left out, as a set holds %2")
+                    .arg(summary.LeftOut)
+                    .arg(MaxGalaxies);
     return text;
 }
 
@@ -309,7 +323,8 @@ ImportedSet ConvertTable(const Table& table, const ImportOptions& options) {
     std::vector<RankedRow> keptRanks;
     for (const Candidate& c : kept)
         keptRanks.push_back({c.Distance, c.Magnitude});
-    const LabelPlan labels = ChooseLabels(keptRanks, options.Labels, r.columns.Magnitude.has_value());
+    const LabelPlan labels =
+        ChooseLabels(keptRanks, options.Labels, r.columns.Magnitude.has_value());
     for (size_t i = 0; i < kept.size(); ++i)
         s.Records[i].LabelPolicy = labels.Policies[i];
     s.LabelsOn = labels.LabelsOn;

@@ -14,10 +14,10 @@
 namespace orvanta::import {
 
 struct ImportSummary {
-    int Rows = 0;     // in the table
-    int BadRows = 0;  // left out for a missing or unreadable value
-    int LeftOut = 0;  // good rows beyond the set's capacity
-    int Galaxies = 0; // in the set
+    int Rows = 0;             // in the table
+    int BadRows = 0;          // left out for a missing or unreadable value
+    int LeftOut = 0;          // good rows beyond the set's capacity
+    int Galaxies = 0;         // in the set
     QStringList BadRowReport; // the first ten bad rows, then a count of the rest
     QStringList Warnings;     // what the user should know about the result
 };

@@ -24,11 +24,9 @@ struct Radec {
 };
 
 // Test points: M31, near RA 0 and 24 h, near the pole, the south, the galactic centre.
-const std::vector<Radec> Points = {{10.684708, 41.268750}, {0.0001, -0.5},     {359.9999, 0.25},
-                                   {123.4, 89.9},          {187.70593, -72.4}, {266.416837, -29.00781}};
-
-
-
+const std::vector<Radec> Points = {{10.684708, 41.268750}, {0.0001, -0.5},
+                                   {359.9999, 0.25},       {123.4, 89.9},
+                                   {187.70593, -72.4},     {266.416837, -29.00781}};
 
 // The expected positions come from ERFA's zero-motion routines, called here on their own.
 Radec IcrsToFk5(Radec p) {
@@ -120,12 +118,13 @@ double SeparationDegrees(Radec a, Radec b) {
 }
 
 Table PointsTable(SkyFrame frame) {
-    const bool equatorial = frame == SkyFrame::Icrs || frame == SkyFrame::Fk5 || frame == SkyFrame::Fk4;
+    const bool equatorial =
+        frame == SkyFrame::Icrs || frame == SkyFrame::Fk5 || frame == SkyFrame::Fk4;
     std::vector<QStringList> rows;
     for (const Radec& p : Points)
         rows.push_back({QString::number(p.lon, 'g', 17), QString::number(p.lat, 'g', 17), "5"});
-    return MakeTable({Column(equatorial ? "RA" : "LON", "deg"), Column(equatorial ? "DE" : "LAT", "deg"),
-                      Column("Dist", "Mpc")},
+    return MakeTable({Column(equatorial ? "RA" : "LON", "deg"),
+                      Column(equatorial ? "DE" : "LAT", "deg"), Column("Dist", "Mpc")},
                      rows);
 }
 
@@ -134,7 +133,8 @@ Table PointsTable(SkyFrame frame) {
 TEST(Positions, EveryFrameToEverySystemAgreesWithErfaAfterReadingBack) {
     const SkyFrame frames[] = {SkyFrame::Icrs, SkyFrame::Fk5, SkyFrame::Fk4, SkyFrame::Galactic,
                                SkyFrame::Supergalactic};
-    const SkySystem systems[] = {SkySystem::Equatorial, SkySystem::Galactic, SkySystem::Supergalactic};
+    const SkySystem systems[] = {SkySystem::Equatorial, SkySystem::Galactic,
+                                 SkySystem::Supergalactic};
     for (const SkyFrame frame : frames) {
         for (const SkySystem system : systems) {
             ImportOptions options;
@@ -172,8 +172,9 @@ TEST(Positions, KnownPolesAndOrigins) {
     Table pole = MakeTable({Column("LON"), Column("LAT"), Column("Dist", "Mpc")},
                            {{"0", "90", "1"}, {"137.37", "0", "1"}});
     const auto equatorial = ReadBack(SetFileText(ConvertTable(pole, options).Contents));
-    EXPECT_LT(SeparationDegrees({equatorial->Longitude[0] * 15, equatorial->Latitude[0]}, {192.25, 27.4}),
-              1.0 / 3600);
+    EXPECT_LT(
+        SeparationDegrees({equatorial->Longitude[0] * 15, equatorial->Latitude[0]}, {192.25, 27.4}),
+        1.0 / 3600);
     options.DisplaySystem = SkySystem::Supergalactic;
     const auto super = ReadBack(SetFileText(ConvertTable(pole, options).Contents));
     EXPECT_LT(SeparationDegrees({super->Longitude[1], super->Latitude[1]}, {0, 0}), 1e-9);

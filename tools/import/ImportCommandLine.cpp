@@ -196,10 +196,9 @@ ImportCommand ParseImportCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const Option& option : Options) {
-        parser.addOption(option.valueName
-                             ? QCommandLineOption(option.names, QString(),
-                                                  QLatin1String(option.valueName))
-                             : QCommandLineOption(option.names));
+        parser.addOption(option.valueName ? QCommandLineOption(option.names, QString(),
+                                                               QLatin1String(option.valueName))
+                                          : QCommandLineOption(option.names));
     }
     parser.addPositionalArgument(QStringLiteral("INPUT"), QString());
     if (!parser.parse(arguments))

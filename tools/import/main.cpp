@@ -63,15 +63,17 @@ void Report(const ImportCommand& command, const ImportedSet& set,
                         .arg(summary.Galaxies)
                         .arg(summary.Rows);
     if (summary.BadRows > 0)
-        wrote += QStringLiteral("; %1 with missing or bad values left out").arg(Rows(summary.BadRows));
+        wrote +=
+            QStringLiteral("; %1 with missing or bad values left out").arg(Rows(summary.BadRows));
     if (summary.LeftOut > 0)
         wrote += LeftOutText(summary, command.Options.Keep);
     Print(stdout, wrote + QLatin1Char('.'));
     if (list) {
-        Print(stdout, list->AlreadyListed
-                          ? QStringLiteral("\"%1\" is in the list already.").arg(OneLineText(list->Entry))
-                          : QStringLiteral("Added \"%1\" to \"%2\".")
-                                .arg(OneLineText(list->Entry), DisplayPath(list->ListPath)));
+        Print(stdout,
+              list->AlreadyListed
+                  ? QStringLiteral("\"%1\" is in the list already.").arg(OneLineText(list->Entry))
+                  : QStringLiteral("Added \"%1\" to \"%2\".")
+                        .arg(OneLineText(list->Entry), DisplayPath(list->ListPath)));
     }
 }
 
