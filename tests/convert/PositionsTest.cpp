@@ -179,3 +179,39 @@ TEST(Positions, KnownPolesAndOrigins) {
     const auto super = ReadBack(SetFileText(ConvertTable(pole, options).Contents));
     EXPECT_LT(SeparationDegrees({super->Longitude[1], super->Latitude[1]}, {0, 0}), 1e-9);
 }
+
+// The same galaxies written in sexagesimal text, and with plain right ascension in hours
+// under a unit that says so, land where their decimal degrees do.
+TEST(Positions, SexagesimalTableAgreesWithDegrees) {
+    const Table degrees =
+        MakeTable({Column("RA", "deg"), Column("DE", "deg"), Column("Dist", "Mpc")},
+                  {{"10.684708", "41.26875", "0.78"},
+                   {"187.7059166667", "-0.5", "16.4"},
+                   {"148.8882208333", "69.0652944444", "3.6"}});
+    const Table text = MakeTable(
+        {Column("RAJ2000", "\"h:m:s\""), Column("DEJ2000", "\"d:m:s\""), Column("Dist", "Mpc")},
+        {{"00 42 44.32992", "+41 16 07.5", "0.78"},
+         {"12:30:49.42", "-00:30:00", "16.4"},
+         {"09h55m33.173s", "+69d03m55.06s", "3.6"}});
+    const Table hours = MakeTable({Column("RA", "h"), Column("DE", "deg"), Column("Dist", "Mpc")},
+                                  {{"0.7123138666667", "41.26875", "0.78"},
+                                   {"12.51372777778", "-0.5", "16.4"},
+                                   {"9.925881388887", "69.0652944444", "3.6"}});
+    ImportOptions fk5;
+    fk5.Frame = SkyFrame::Fk5; // the text table's names say FK5; the others are told so
+    const auto expected = ReadBack(SetFileText(ConvertTable(degrees, fk5).Contents));
+    // "-00:30:00" read as north would put the second galaxy a degree away.
+    for (const Table* table : {&text, &hours}) {
+        const auto set = ReadBack(SetFileText(ConvertTable(*table, fk5).Contents));
+        ASSERT_EQ(set->GalaxyCount, 3);
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_LT(SeparationDegrees({set->Longitude[i] * 15, set->Latitude[i]},
+                                        {expected->Longitude[i] * 15, expected->Latitude[i]}),
+                      1e-6)
+                << i;
+        }
+    }
+    // Without --frame the text table's column names say FK5 on their own.
+    const ImportedSet plain = ConvertTable(text, {});
+    EXPECT_TRUE(plain.Contents.About[2].contains("FK5 J2000 (from the column name RAJ2000)"));
+}
