@@ -48,14 +48,14 @@ fuzz:
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	sh scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
-# Reading, importing a table, the render cycle, the renderer and writing a movie's frames;
-# the last three draw, under Xvfb when there is no display.
+# Reading, the render cycle, the renderer, writing a movie's frames and importing a table;
+# the three in between draw, under Xvfb when there is no display.
 bench: build
 	cd $(BUILD)/bin && ./bench_read_set
-	cd $(BUILD)/bin && ./bench_import_convert
 	cd $(BUILD)/bin && ../../scripts/with-display.sh ./bench_render_cycle
 	cd $(BUILD)/bin && ../../scripts/with-display.sh ./bench_renderer
 	cd $(BUILD)/bin && ../../scripts/with-display.sh ./bench_export
+	cd $(BUILD)/bin && ./bench_import_convert
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
