@@ -55,14 +55,16 @@ fuzz:
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	sh scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
-# Reading a set and a table, the render cycle, the renderer and writing a movie's frames;
-# all but the first two draw, under Xvfb when there is no display.
+# Reading a set and a table, the render cycle, the renderer, writing a movie's frames and
+# importing a table; the render cycle, the renderer and the frames draw, under Xvfb when
+# there is no display.
 bench: build
 	cd $(BUILD)/bin && ./bench_read_set
 	cd $(BUILD)/bin && ./bench_read_table
 	cd $(BUILD)/bin && ../../scripts/with-display.sh ./bench_render_cycle
 	cd $(BUILD)/bin && ../../scripts/with-display.sh ./bench_renderer
 	cd $(BUILD)/bin && ../../scripts/with-display.sh ./bench_export
+	cd $(BUILD)/bin && ./bench_import_convert
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
