@@ -13,16 +13,21 @@
 #include <TrackBar.h>
 
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
+#include <QUrl>
 
 #include <stdexcept>
 #include <string>
@@ -106,10 +111,22 @@ void TForm1::BuildViewExtras() {
     reset_->setGeometry(2, 4, 64, 22);
     reset_->setToolTip(QStringLiteral("Turn, zoom and grid height back to the start (Home)"));
     reset_->setFocusPolicy(Qt::TabFocus); // as the panel's buttons: Tab and Space
-    // Tab goes from the panel's last button to this control and then into the view.
-    QWidget::setTabOrder(widgets_.Button(Control::BnAbout), reset_);
-    QWidget::setTabOrder(reset_, view_);
     connect(reset_, &QPushButton::clicked, input_, &ViewInput::ResetView);
+
+    // Below the reset control, in the group's free corner above the Bitmap row.
+    open_ = new QPushButton(QStringLiteral("Open..."), widgets_.GroupWidget(PanelGroup::Layout6));
+    open_->setObjectName(QStringLiteral("BnOpen"));
+    open_->setGeometry(2, 30, 64, 22);
+    open_->setToolTip(
+        QStringLiteral("Open a set file or a table: CSV, TSV, VOTable, FITS (Ctrl+O)"));
+    open_->setFocusPolicy(Qt::TabFocus);
+    connect(open_, &QPushButton::clicked, this, &TForm1::ChooseFilesToOpen);
+    setAcceptDrops(true);
+
+    // Tab goes from the panel's last button to these controls and then into the view.
+    QWidget::setTabOrder(widgets_.Button(Control::BnAbout), reset_);
+    QWidget::setTabOrder(reset_, open_);
+    QWidget::setTabOrder(open_, view_);
 
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("StatusLine"));
@@ -245,16 +262,54 @@ void TForm1::ArrangeChildren() {
     status_->setGeometry(0, height() - statusHeight, width(), statusHeight);
 }
 
+void TForm1::OpenFiles(const QStringList& paths) {
+    if (paths.isEmpty())
+        return;
+    Handle([this, &paths] {
+        int first = -1;
+        for (const QString& path : paths) {
+            const int index = opened_.Add(*CBxGalaxySet, path);
+            first = first < 0 ? index : first;
+        }
+        CBxGalaxySet->setCurrentIndex(first);
+    });
+    BtnRender->click(); // the Render button's own path, guard and warnings included
+}
+
+void TForm1::ChooseFilesToOpen() {
+    const QStringList paths = QFileDialog::getOpenFileNames(
+        this, QStringLiteral("Open a set file or a table"), QString(),
+        QStringLiteral("Sets and tables (*.txt *.csv *.tsv *.tab *.dat *.xml *.vot *.fits *.fit "
+                       "*.fts);;All files (*)"));
+    tk::Guarded([this, &paths] { OpenFiles(paths); });
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile()) {
+            event->acceptProposedAction();
+            return;
+        }
+    }
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    }
+    event->acceptProposedAction();
+    tk::Guarded([this, &paths] { OpenFiles(paths); });
+}
+
 void TForm1::Form3DCreate(const QStringList& setFiles, const QString& firstEntry) {
     resize(NormalSize);
     const QStringList names = ReadSetList(viewer_->GalaxySetFolder() + SetListFileName);
     CBxGalaxySet->addItems(names);
-    // Entries for files named on the command line carry their path; their text is the file
-    // name without its extension, like the list file's entries.
-    for (const QString& file : setFiles) {
-        const QFileInfo info(file);
-        CBxGalaxySet->addItem(info.completeBaseName(), info.absoluteFilePath());
-    }
+    // Files named on the command line join the list for this run (tables imported first).
+    for (const QString& file : setFiles)
+        opened_.Add(*CBxGalaxySet, file);
     if (CBxGalaxySet->count() == 0)
         return; // nothing to show: an empty list starts with an empty scene
     int first = setFiles.isEmpty() ? 0 : int(names.size());

@@ -11,6 +11,7 @@
 
 #include "GalaxySelection.h"
 #include "GalaxyViewer.h"
+#include "OpenedFiles.h"
 #include "PanelWidgets.h"
 
 #include <QWidget>
@@ -89,7 +90,14 @@ class TForm1 : public QWidget {
     QLabel* StatusLine() const { return status_; }
     FindField* Finder() const { return find_; }
     QPushButton* ResetViewButton() const { return reset_; }
+    QPushButton* OpenButton() const { return open_; }
     void OpenFindField();
+
+    // Set files and tables (CSV, TSV, VOTable, FITS) opened for this run: each joins the set
+    // list (a table imported first) and the first is rendered, through the error guard.
+    void OpenFiles(const QStringList& paths);
+    // The Open control and Ctrl+O: a file dialog, then OpenFiles.
+    void ChooseFilesToOpen();
 
     // The controls the window itself works with, as the panel table built them.
     QComboBox* CBxGalaxySet = nullptr;
@@ -108,6 +116,8 @@ class TForm1 : public QWidget {
   protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void BuildPanel();
@@ -132,6 +142,8 @@ class TForm1 : public QWidget {
     FindField* find_ = nullptr;
     QLabel* status_ = nullptr;
     QPushButton* reset_ = nullptr;
+    QPushButton* open_ = nullptr;
+    OpenedFiles opened_;
 };
 
 } // namespace orvanta

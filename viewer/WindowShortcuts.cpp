@@ -25,6 +25,7 @@ void AddWindowShortcuts(TForm1& form) {
     Add(form, QKeySequence(Qt::Key_F5), "RenderKey", [&form] { form.BtnRender->click(); });
     Add(form, QKeySequence(Qt::Key_F11), "FullScreenKey", [&form] { form.ToggleFullScreen(); });
     Add(form, QKeySequence(Qt::CTRL | Qt::Key_Q), "QuitKey", [&form] { form.close(); });
+    Add(form, QKeySequence::Open, "OpenKey", [&form] { form.OpenButton()->click(); });
 }
 
 } // namespace orvanta

@@ -108,10 +108,10 @@ TEST_F(Keyboard, TabVisitsEveryButtonAndBarInPanelOrder) {
     ASSERT_EQ(Focused(), "CBxGalaxySet");
     QStringList visited;
     int group = 0;
-    QStringList extras; // the reset control and the view, after the panel
-    for (int i = 0; i <= ControlCount + 2 && (visited.isEmpty() || Focused() != "CBxGalaxySet");
+    QStringList extras; // the reset and open controls and the view, after the panel
+    for (int i = 0; i <= ControlCount + 3 && (visited.isEmpty() || Focused() != "CBxGalaxySet");
          ++i) {
-        if (Focused() == "BnResetView" || Focused() == "View") {
+        if (Focused() == "BnResetView" || Focused() == "BnOpen" || Focused() == "View") {
             extras << Focused();
             Key(Qt::Key_Tab);
             continue;
@@ -137,7 +137,7 @@ TEST_F(Keyboard, TabVisitsEveryButtonAndBarInPanelOrder) {
     EXPECT_EQ(sorted, expected);
     ASSERT_GE(visited.size(), 2);
     EXPECT_EQ(visited[1], "BtnRender");
-    EXPECT_EQ(extras, QStringList({"BnResetView", "View"}));
+    EXPECT_EQ(extras, QStringList({"BnResetView", "BnOpen", "View"}));
 }
 
 // Down picks the next set in the list, Tab reaches Render and Space renders it; then Tab
