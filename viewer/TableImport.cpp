@@ -28,15 +28,19 @@ bool IsCatalogueTable(const QString& path) {
 
 namespace {
 
-// "Pick one with --ra COLUMN." in the importer's message becomes a command to copy; where
-// it offers alternatives ("--distance COLUMN, --distmod COLUMN or ...") the first stands.
+// "Pick one with --distance COLUMN, --distmod COLUMN or ..." and "Pick them with --ra COLUMN
+// --dec COLUMN, or ..." in the importer's message become a command to copy: the options
+// written together before the first alternative.
 QString PickCommand(const QString& message, const QString& tablePath) {
-    static const QRegularExpression option(QStringLiteral("Pick one with (--[a-z-]+) COLUMN"));
+    static const QRegularExpression sentence(
+        QStringLiteral("Pick (?:one|them) with ((?:--[a-z-]+ COLUMN ?)+)"));
+    static const QRegularExpression option(QStringLiteral("--[a-z-]+ COLUMN"));
     QStringList options;
-    for (const QRegularExpressionMatch& match : option.globalMatch(message)) {
-        const QString pick = match.captured(1) + QStringLiteral(" COLUMN");
-        if (!options.contains(pick))
-            options << pick;
+    for (const QRegularExpressionMatch& picks : sentence.globalMatch(message)) {
+        for (const QRegularExpressionMatch& match : option.globalMatch(picks.captured(1))) {
+            if (!options.contains(match.captured(0)))
+                options << match.captured(0);
+        }
     }
     if (options.isEmpty())
         return {};

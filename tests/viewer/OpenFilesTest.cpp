@@ -69,9 +69,16 @@ TEST_F(OpenFiles, TableWithoutItsColumnsShowsWhatToPick) {
     Drop("nodist.csv");
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains("Its columns: name, ra, dec")) << errors[0].toStdString();
-    EXPECT_TRUE(errors[0].contains("orvanta-import --distance COLUMN \"")) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains("orvanta-import --distance COLUMN \""))
+        << errors[0].toStdString();
     EXPECT_EQ(form->CBxGalaxySet->count(), 1); // nothing added
     EXPECT_EQ(form->Viewer().Built().GalaxyCount, 1);
+
+    WriteFile(dir, "noplace.csv", "name,alpha,delta,dist_mpc\r\nM 31,10.6,41.2,0.78\r\n");
+    Drop("noplace.csv");
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_TRUE(errors[1].contains("orvanta-import --ra COLUMN --dec COLUMN \""))
+        << errors[1].toStdString();
 }
 
 TEST_F(OpenFiles, TableNamedOnTheCommandLineIsExported) {
