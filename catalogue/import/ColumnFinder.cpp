@@ -5,6 +5,7 @@
 #include "InputFiles.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <initializer_list>
 
@@ -62,12 +63,24 @@ std::optional<int> ByUcd(const Table& table, const char* primary, bool prefixOnl
     return mainOnly ? std::nullopt : first;
 }
 
+// A column name without a trailing unit of degrees: "ra_j2000_deg", "RA (deg)", "DE[deg]".
+QString WithoutDegrees(const QString& name) {
+    static const QRegularExpression unit(QStringLiteral("[_ ]?(\\(deg\\)|\\[deg\\]|deg)$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return QString(name).remove(unit);
+}
+
+// The usual names first as they stand, then with a unit of degrees taken off the column's
+// name, so that an exact name always wins.
 std::optional<int> ByName(const Table& table, Names names) {
-    for (const char* name : names) {
-        for (int i = 0; i < int(table.Columns.size()); ++i) {
-            if (table.Columns[size_t(i)].Name.trimmed().compare(QLatin1String(name),
-                                                                Qt::CaseInsensitive) == 0)
-                return i;
+    for (const bool strip : {false, true}) {
+        for (const char* name : names) {
+            for (int i = 0; i < int(table.Columns.size()); ++i) {
+                const QString column = table.Columns[size_t(i)].Name.trimmed();
+                if ((strip ? WithoutDegrees(column) : column)
+                        .compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+                    return i;
+            }
         }
     }
     return std::nullopt;
