@@ -4,6 +4,7 @@
 // temporary file. Prints frames written a second, where the time goes, and the resident
 // memory along the run (it must stay flat). Run under an X display (scripts/with-display.sh).
 #include "Orvanta.h"
+#include "ResidentMemory.h"
 #include "ViewExport.h"
 #include "WindowScriptTarget.h"
 
@@ -14,23 +15,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <fstream>
-#include <string>
 #include <vector>
-
-namespace {
-
-long ResidentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    }
-    return -1;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -65,7 +50,7 @@ int main(int argc, char** argv) {
     };
     run.Progress = [&](int, int) {
         writeMs += part.nsecsElapsed() / 1e6;
-        rss.push_back(ResidentKilobytes());
+        rss.push_back(orvanta::bench::ResidentKilobytes());
     };
     orvanta::WriteFrames(run);
     const double seconds = total.nsecsElapsed() / 1e9;

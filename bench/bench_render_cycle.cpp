@@ -3,6 +3,7 @@
 // synthetic set of 5800 galaxies; and the memory after 20 renders in a row.
 // Run under an X display (scripts/with-display.sh).
 #include "Orvanta.h"
+#include "ResidentMemory.h"
 #include "SyntheticSet.h"
 
 #include <SceneView.h>
@@ -16,7 +17,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,16 +26,6 @@ namespace {
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
-}
-
-long ResidentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    }
-    return -1;
 }
 
 void Measure(const QString& folder, const QString& setName) {
@@ -71,7 +61,7 @@ void Measure(const QString& folder, const QString& setName) {
     for (int run = 0; run < 20; ++run) {
         form.BtnRenderClick();
         (void)form.View()->GrabFrame();
-        rss.push_back(ResidentKilobytes());
+        rss.push_back(orvanta::bench::ResidentKilobytes());
     }
     std::printf("%-36s resident memory after render 1, 10, 20: %ld, %ld, %ld kB\n",
                 qPrintable(setName), rss[0], rss[9], rss[19]);

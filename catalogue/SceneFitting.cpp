@@ -3,6 +3,7 @@
 #include "SceneFitting.h"
 
 #include "DistanceUnits.h"
+#include "SetWords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,19 +96,6 @@ void PlaceGalaxies(GalaxySet& set, int count) {
     }
 }
 
-QString SystemName(SkySystem system) {
-    switch (system) {
-    case SkySystem::Equatorial:
-        return QStringLiteral("Equatorial");
-    case SkySystem::Galactic:
-        return QStringLiteral("Galactic");
-    case SkySystem::Supergalactic:
-        return QStringLiteral("Supergalactic");
-    default:
-        return {};
-    }
-}
-
 // How far the base grid lies below the plane of the display system.
 QString OffsetText(double minZ, const NumberFormat& format) {
     double v = -minZ;
@@ -139,12 +127,12 @@ void FitScene(GalaxySet& set, const NumberFormat& format) {
     const double squareSide = gridWidth / GridSquaresPerSide;
     const QString squareText = TextByMagnitude(SquareRows, squareSide, squareSide, format);
 
-    set.GridCaption = QStringLiteral("Base grid is parallel to ") + SystemName(set.DisplaySystem) +
-                      QStringLiteral(" plane, ") + OffsetText(fit.MinCoord.z, format) +
-                      QLatin1Char(' ') + unitName + QStringLiteral(" below the plane. ") +
-                      QStringLiteral(" Each grid square measures ") + squareText +
-                      QStringLiteral(" x ") + squareText + QLatin1Char(' ') + unitName +
-                      QLatin1Char('.');
+    set.GridCaption =
+        QStringLiteral("Base grid is parallel to ") + SkySystemWord(set.DisplaySystem) +
+        QStringLiteral(" plane, ") + OffsetText(fit.MinCoord.z, format) + QLatin1Char(' ') +
+        unitName + QStringLiteral(" below the plane. ") +
+        QStringLiteral(" Each grid square measures ") + squareText + QStringLiteral(" x ") +
+        squareText + QLatin1Char(' ') + unitName + QLatin1Char('.');
     set.GridSizeText =
         TextByMagnitude(GridWidthRows, gridWidth, gridWidth, format) + QLatin1Char(' ') + unitName;
     set.GridZOffset = fit.SceneScale * fit.MinCoord.z;

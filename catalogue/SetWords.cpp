@@ -57,4 +57,28 @@ std::optional<SkySystem> SkySystemFromWord(const QString& word) {
     return std::nullopt;
 }
 
+QString ShowPolicyWord(ShowPolicy policy) {
+    switch (policy) {
+    case ShowPolicy::Always:
+        return QStringLiteral("always");
+    case ShowPolicy::Never:
+        return QStringLiteral("never");
+    case ShowPolicy::FollowToggle:
+        break;
+    }
+    return QStringLiteral("follow");
+}
+
+QString SkySystemWord(SkySystem system) {
+    switch (system) {
+    case SkySystem::Equatorial:
+        return QStringLiteral("Equatorial");
+    case SkySystem::Galactic:
+        return QStringLiteral("Galactic");
+    case SkySystem::Supergalactic:
+        return QStringLiteral("Supergalactic");
+    }
+    return {};
+}
+
 } // namespace orvanta

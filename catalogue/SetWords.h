@@ -19,8 +19,12 @@ SizeStep SizeStepFromText(const QString& text);
 
 // "always" and "never" give Always and Never; any other text gives FollowToggle.
 ShowPolicy ShowPolicyFromText(const QString& text);
+// The word a file writes for a policy: "always", "never" or "follow".
+QString ShowPolicyWord(ShowPolicy policy);
 
 // "Equatorial", "Galactic", "Supergalactic" and "Supragalactic"; nothing for other text.
 std::optional<SkySystem> SkySystemFromWord(const QString& word);
+// "Equatorial", "Galactic" or "Supergalactic".
+QString SkySystemWord(SkySystem system);
 
 } // namespace orvanta

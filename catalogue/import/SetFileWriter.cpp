@@ -67,34 +67,10 @@ QString OnOff(bool on) {
     return on ? QStringLiteral("true") : QStringLiteral("false");
 }
 
-QString PolicyWord(ShowPolicy policy) {
-    switch (policy) {
-    case ShowPolicy::Always:
-        return QStringLiteral("always");
-    case ShowPolicy::Never:
-        return QStringLiteral("never");
-    case ShowPolicy::FollowToggle:
-        break;
-    }
-    return QStringLiteral("follow");
-}
-
 QString UnitName(DistanceUnit unit) {
     QString name;
     DistanceUnitName(unit, name);
     return name;
-}
-
-QString SystemWord(SkySystem system) {
-    switch (system) {
-    case SkySystem::Equatorial:
-        return QStringLiteral("Equatorial");
-    case SkySystem::Galactic:
-        return QStringLiteral("Galactic");
-    case SkySystem::Supergalactic:
-        break;
-    }
-    return QStringLiteral("Supergalactic");
 }
 
 void AppendHeader(const SetFileContents& s, QStringList& lines) {
@@ -102,8 +78,8 @@ void AppendHeader(const SetFileContents& s, QStringList& lines) {
         lines << OneLine(about);
     lines << ValueLine(QStringLiteral("Title"), s.Title)
           << ValueLine(QStringLiteral("Distance unit of records"), UnitName(s.InputUnit))
-          << ValueLine(QStringLiteral("Sky system of records"), SystemWord(s.InputSystem))
-          << ValueLine(QStringLiteral("Sky system shown"), SystemWord(s.DisplaySystem))
+          << ValueLine(QStringLiteral("Sky system of records"), SkySystemWord(s.InputSystem))
+          << ValueLine(QStringLiteral("Sky system shown"), SkySystemWord(s.DisplaySystem))
           << ValueLine(QStringLiteral("Distance unit shown"), UnitName(s.DisplayUnit))
           << ValueLine(QStringLiteral("Default colour"), ColourName(s.DefaultColour))
           << ValueLine(QStringLiteral("Sphere size (-8 to 8)"),
@@ -166,8 +142,8 @@ void AppendRecord(const SetRecord& r, const SetFileContents& s, const RecordCapt
           << Caption(captions.Latitude) + AngleText(r.Latitude, 9)
           << Caption(captions.Distance) + DistanceText(r.Distance)
           << Caption(QStringLiteral("Colour")) + ColourName(r.Colour)
-          << Caption(QStringLiteral("Drop line")) + PolicyWord(r.LinePolicy)
-          << Caption(QStringLiteral("Label")) + PolicyWord(r.LabelPolicy)
+          << Caption(QStringLiteral("Drop line")) + ShowPolicyWord(r.LinePolicy)
+          << Caption(QStringLiteral("Label")) + ShowPolicyWord(r.LabelPolicy)
           << ValueLine(s.RecordNoteCaption, r.Note)
           << ValueLine(QStringLiteral("Source"), r.Source);
 }

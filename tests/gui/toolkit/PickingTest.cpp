@@ -1,4 +1,5 @@
 #include "Picking.h"
+#include "CameraRigFixture.h"
 #include "Scene.h"
 
 #include <gtest/gtest.h>
@@ -7,18 +8,9 @@ using namespace tk;
 
 namespace {
 
-// The viewer's start rig: the camera 70 units behind the rig, aimed at it.
-struct Rig {
-    Scene scene;
-    Object dummy = scene.Create(ObjectKind::Dummy);
-    Object camera = scene.Create(ObjectKind::Camera, dummy.Id());
-    Rig() {
-        dummy.SetPosition(Point3F(0, 0, 15));
-        dummy.SetRotationAngle(Point3F(250, 30, 10));
-        camera.SetPosition(Point3F(0, 0, -70));
-        camera.SetTarget(dummy.Id());
-        scene.SetActiveCamera(camera.Id());
-    }
+// The rig turned away from its start, so that the pick is checked off the axes.
+struct Rig : fixture::Rig {
+    Rig() : fixture::Rig(Point3F(250, 30, 10)) {}
 };
 
 TEST(Picking, TheRayThroughAPointsPixelPassesThroughThePoint) {

@@ -1,4 +1,5 @@
 #include "ViewGeometry.h"
+#include "CameraRigFixture.h"
 #include "Scene.h"
 #include "SceneTransforms.h"
 
@@ -14,18 +15,8 @@ void ExpectNear(Point3F actual, Point3F expected, const char* what) {
     EXPECT_NEAR(actual.Z, expected.Z, 1e-5) << what;
 }
 
-// The fixed rig of the viewer: the camera 70 units behind the rig, aimed at it.
-struct Rig {
-    Scene scene;
-    Object dummy = scene.Create(ObjectKind::Dummy);
-    Object camera = scene.Create(ObjectKind::Camera, dummy.Id());
-    Rig() {
-        dummy.SetPosition(Point3F(0, 0, 15));
-        dummy.SetRotationAngle(Point3F(270, 0, 0));
-        camera.SetPosition(Point3F(0, 0, -70));
-        camera.SetTarget(dummy.Id());
-        scene.SetActiveCamera(camera.Id());
-    }
+// The viewer's start rig, with where a point lands in the window.
+struct Rig : fixture::Rig {
     QPointF At(QVector3D p, QSize size = QSize(1306, 855), int offset = 0) const {
         return ComputeViewGeometry(scene, size, offset).ProjectToWindow(p);
     }
