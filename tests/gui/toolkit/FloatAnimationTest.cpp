@@ -94,55 +94,23 @@ TEST(FloatAnimation, NewDurationKeepsThePlaceInTheCurrentRun) {
         bool paused; // the change falls in a pause that ends at the first step
         std::vector<Step> steps;
     };
+    // One case a line reads as a table.
+    // clang-format off
     const Case cases[] = {
         // 50 s at 40 s a turn is 10 s into the second turn (90 degrees); 10 s of 100 is 36.
-        {"turn slowed after a full run",
-         false,
-         0,
-         360,
-         40,
-         50,
-         100,
-         false,
+        {"turn slowed after a full run", false, 0, 360, 40, 50, 100, false,
          {{50, 36, false}, {60, 72, false}}},
         // 45 s at 30 s a way: 15 s from the far end, running back; 15 s of 75 is -58.
-        {"zoom slowed on its way back",
-         true,
-         -70,
-         -10,
-         30,
-         45,
-         75,
-         false,
+        {"zoom slowed on its way back", true, -70, -10, 30, 45, 75, false,
          {{45, -58, true}, {46, -58.8f, true}}},
-        {"turn sped up past its end starts again",
-         false,
-         0,
-         360,
-         100,
-         50,
-         40,
-         false,
+        {"turn sped up past its end starts again", false, 0, 360, 100, 50, 40, false,
          {{51, 0, false}, {61, 90, false}}},
-        {"zoom sped up past its end turns back",
-         true,
-         -70,
-         -10,
-         75,
-         50,
-         30,
-         false,
+        {"zoom sped up past its end turns back", true, -70, -10, 75, 50, 30, false,
          {{51, -10, true}, {61, -30, true}}},
-        {"turn slowed while paused",
-         false,
-         0,
-         360,
-         40,
-         50,
-         100,
-         true,
+        {"turn slowed while paused", false, 0, 360, 40, 50, 100, true,
          {{60, 36, false}, {70, 72, false}}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Animated a(c.start, c.stop, c.duration, c.reverse, Interpolation::Linear);
         a.animation.SetEnabled(true, 0);
