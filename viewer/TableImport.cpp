@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <stdexcept>
 
@@ -28,27 +27,15 @@ bool IsCatalogueTable(const QString& path) {
 
 namespace {
 
-// "Pick one with --distance COLUMN, --distmod COLUMN or ..." and "Pick them with --ra COLUMN
-// --dec COLUMN, or ..." in the importer's message become a command to copy: the options
-// written together before the first alternative.
-QString PickCommand(const QString& message, const QString& tablePath) {
-    static const QRegularExpression sentence(
-        QStringLiteral("Pick (?:one|them) with ((?:--[a-z-]+ COLUMN ?)+)"));
-    static const QRegularExpression option(QStringLiteral("--[a-z-]+ COLUMN"));
-    QStringList options;
-    for (const QRegularExpressionMatch& picks : sentence.globalMatch(message)) {
-        for (const QRegularExpressionMatch& match : option.globalMatch(picks.captured(1))) {
-            if (!options.contains(match.captured(0)))
-                options << match.captured(0);
-        }
-    }
-    if (options.isEmpty())
+// The importer's own options for the missing columns, as a command to copy.
+QString PickCommand(const QStringList& pickOptions, const QString& tablePath) {
+    if (pickOptions.isEmpty())
         return {};
     const QFileInfo info(tablePath);
-    return QStringLiteral(
-               "\nTo pick the columns and save the set: orvanta-import %1 \"%2\" -o \"%3.txt\"")
-        .arg(options.join(QLatin1Char(' ')), QDir::toNativeSeparators(info.absoluteFilePath()),
-             info.completeBaseName());
+    return QStringLiteral("\nTo pick the columns and save the set: orvanta-import %1 COLUMN "
+                          "\"%2\" -o \"%3.txt\"")
+        .arg(pickOptions.join(QStringLiteral(" COLUMN ")),
+             QDir::toNativeSeparators(info.absoluteFilePath()), info.completeBaseName());
 }
 
 } // namespace
@@ -64,7 +51,7 @@ QString ImportTableAsSetFile(const QString& tablePath, const QString& folder) {
         throw std::runtime_error(error.message().toStdString());
     } catch (const import::ImportError& error) {
         throw std::runtime_error(
-            (error.message() + PickCommand(error.message(), tablePath)).toStdString());
+            (error.message() + PickCommand(error.PickOptions(), tablePath)).toStdString());
     }
     return setPath;
 }

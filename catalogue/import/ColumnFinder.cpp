@@ -133,9 +133,12 @@ std::optional<int> Override(const Table& table, const QString& name, const char*
     return Named(table, name, option);
 }
 
-[[noreturn]] void Missing(const Table& table, const QString& what, const QString& pick) {
+// pickOptions: the options of the first way the message offers to pick the column.
+[[noreturn]] void Missing(const Table& table, const QString& what, const QString& pick,
+                          const QStringList& pickOptions) {
     throw ImportError(QStringLiteral("No %1 found in %2. Its columns: %3. %4")
-                          .arg(what, FileName(table), ColumnList(table), pick));
+                          .arg(what, FileName(table), ColumnList(table), pick),
+                      pickOptions);
 }
 
 struct PositionPair {
@@ -212,17 +215,20 @@ void ChoosePositions(const Table& table, const ImportOptions& options, ColumnCho
     }
     const bool eq = pair.Kind == PositionKind::Equatorial;
     if (!pair.Longitude && !pair.Latitude)
-        Missing(table, QStringLiteral("position columns"), PositionPick);
+        Missing(table, QStringLiteral("position columns"), PositionPick,
+                {QStringLiteral("--ra"), QStringLiteral("--dec")});
     if (!pair.Longitude)
         Missing(table,
                 eq ? QStringLiteral("right ascension column") : QStringLiteral("longitude column"),
                 eq ? QStringLiteral("Pick one with --ra COLUMN.")
-                   : QStringLiteral("Pick one with --lon COLUMN."));
+                   : QStringLiteral("Pick one with --lon COLUMN."),
+                {eq ? QStringLiteral("--ra") : QStringLiteral("--lon")});
     if (!pair.Latitude)
         Missing(table,
                 eq ? QStringLiteral("declination column") : QStringLiteral("latitude column"),
                 eq ? QStringLiteral("Pick one with --dec COLUMN.")
-                   : QStringLiteral("Pick one with --lat COLUMN."));
+                   : QStringLiteral("Pick one with --lat COLUMN."),
+                {eq ? QStringLiteral("--dec") : QStringLiteral("--lat")});
     choice.Positions = pair.Kind;
     choice.Longitude = *pair.Longitude;
     choice.Latitude = *pair.Latitude;
@@ -265,7 +271,8 @@ void ChooseDistance(const Table& table, const ImportOptions& options, ColumnChoi
         Missing(table,
                 QStringLiteral("distance column (a distance, a distance modulus or a redshift)"),
                 QStringLiteral("Pick one with --distance COLUMN, --distmod COLUMN or "
-                               "--redshift COLUMN."));
+                               "--redshift COLUMN."),
+                {QStringLiteral("--distance")});
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <stdexcept>
 
@@ -11,12 +12,17 @@ namespace orvanta::import {
 // The message is complete and names the file; the program prints it as it stands.
 class ImportError : public std::runtime_error {
   public:
-    explicit ImportError(const QString& message)
-        : std::runtime_error(message.toStdString()), message_(message) {}
+    // pickOptions: for a column that could not be found, the options that would pick it
+    // ("--ra", "--dec"), so that a caller can show the command to give.
+    explicit ImportError(const QString& message, QStringList pickOptions = {})
+        : std::runtime_error(message.toStdString()), message_(message),
+          pickOptions_(std::move(pickOptions)) {}
     const QString& message() const { return message_; }
+    const QStringList& PickOptions() const { return pickOptions_; }
 
   private:
     QString message_;
+    QStringList pickOptions_;
 };
 
 } // namespace orvanta::import
