@@ -33,35 +33,58 @@ double Median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-// Milliseconds from a change (which schedules a frame) to the frame being on screen.
-double TimeFrame(SceneView& view, const std::function<void()>& change) {
+// The process's CPU time (every thread: llvmpipe rasterises on its own threads) and minor
+// page faults so far. On a shared machine the CPU time of a frame varies far less than its
+// wall time.
+struct Usage {
+    double CpuMs = 0;
+    double Faults = 0;
+};
+
+Usage UsageNow() {
+    struct rusage u {};
+    getrusage(RUSAGE_SELF, &u);
+    auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return {ms(u.ru_utime) + ms(u.ru_stime), double(u.ru_minflt)};
+}
+
+struct FrameCost {
+    double WallMs = 0, CpuMs = 0, Faults = 0;
+};
+
+// From a change (which schedules a frame) to the frame being on screen.
+FrameCost TimeFrame(SceneView& view, const std::function<void()>& change) {
     QEventLoop loop;
     QObject::connect(&view, &SceneView::FrameSwapped, &loop, &QEventLoop::quit);
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    const Usage before = UsageNow();
     QElapsedTimer timer;
     timer.start();
     change();
     loop.exec();
-    return double(timer.nsecsElapsed()) / 1e6;
+    const double wall = double(timer.nsecsElapsed()) / 1e6;
+    const Usage after = UsageNow();
+    return {wall, after.CpuMs - before.CpuMs, after.Faults - before.Faults};
 }
 
 // Turns the rig one degree per frame; the labels turn with it.
-std::vector<double> TurnFrames(SceneView& view, Rig& rig, const std::vector<Object>& labels,
-                               int frames) {
-    std::vector<double> times;
+std::vector<FrameCost> TurnFrames(SceneView& view, Rig& rig, const std::vector<Object>& labels,
+                                  int frames) {
+    std::vector<FrameCost> costs;
     for (int f = 0; f < frames; ++f) {
-        times.push_back(TimeFrame(view, [&] {
+        costs.push_back(TimeFrame(view, [&] {
             rig.dummy.SetRotationAngleY(float(f + 1));
             const Point3F angles = rig.dummy.RotationAngle();
             for (const Object& label : labels)
                 const_cast<Object&>(label).SetRotationAngle(angles);
         }));
     }
-    return times;
+    return costs;
 }
 
 struct FrameFigures {
     double First = 0, Full = 0, Still = 0, Empty = 0;
+    double FullCpu = 0, EmptyCpu = 0, FullFaults = 0;
     int Count = 0;
     QString Renderer;
 };
@@ -91,28 +114,37 @@ FrameFigures MeasureFrames(SceneView::Surface surface, Scene& full, Rig& fullRig
     }
     f.First = double(first.nsecsElapsed()) / 1e6;
 
-    std::vector<double> fullTimes, emptyTimes;
+    std::vector<FrameCost> fullCosts, emptyCosts;
     const std::vector<Object> noLabels;
     for (int part = 0; part < 4; ++part) {
         view.SetScene(&full);
         TimeFrame(view, [&] { view.Redraw(); });
-        for (double t : TurnFrames(view, fullRig, labels, frames / 4))
-            fullTimes.push_back(t);
+        for (const FrameCost& c : TurnFrames(view, fullRig, labels, frames / 4))
+            fullCosts.push_back(c);
         view.SetScene(&empty);
         TimeFrame(view, [&] { view.Redraw(); });
-        for (double t : TurnFrames(view, emptyRig, noLabels, frames / 4))
-            emptyTimes.push_back(t);
+        for (const FrameCost& c : TurnFrames(view, emptyRig, noLabels, frames / 4))
+            emptyCosts.push_back(c);
     }
     view.SetScene(&full);
     std::vector<double> still;
     for (int i = 0; i < 5; ++i)
-        still.push_back(TimeFrame(view, [&] { view.Redraw(); }));
+        still.push_back(TimeFrame(view, [&] { view.Redraw(); }).WallMs);
     if (!png.isEmpty())
         view.GrabFrame().save(png);
-    f.Full = Median(fullTimes);
-    f.Empty = Median(emptyTimes);
+    auto median = [](const std::vector<FrameCost>& costs, double FrameCost::*field) {
+        std::vector<double> v;
+        for (const FrameCost& c : costs)
+            v.push_back(c.*field);
+        return Median(v);
+    };
+    f.Full = median(fullCosts, &FrameCost::WallMs);
+    f.FullCpu = median(fullCosts, &FrameCost::CpuMs);
+    f.FullFaults = median(fullCosts, &FrameCost::Faults);
+    f.Empty = median(emptyCosts, &FrameCost::WallMs);
+    f.EmptyCpu = median(emptyCosts, &FrameCost::CpuMs);
     f.Still = Median(still);
-    f.Count = int(fullTimes.size());
+    f.Count = int(fullCosts.size());
     f.Renderer = view.RendererName();
     return f;
 }
@@ -188,9 +220,12 @@ int main(int argc, char** argv) {
         std::printf("| %s: frame, full scene, rig and 5800 labels turning | %.1f ms (median "
                     "of %d) |\n",
                     name, f.Full, f.Count);
+        std::printf("| %s: CPU time of that frame, all threads | %.1f ms |\n", name, f.FullCpu);
+        std::printf("| %s: page faults in that frame | %.0f |\n", name, f.FullFaults);
         std::printf("| %s: frame, full scene, nothing changed | %.1f ms |\n", name, f.Still);
         std::printf("| %s: frame, empty scene, rig turning | %.1f ms (median of %d) |\n", name,
                     f.Empty, f.Count);
+        std::printf("| %s: CPU time of that frame, all threads | %.1f ms |\n", name, f.EmptyCpu);
         std::printf("| %s: full / empty | %.2f |\n", name, f.Full / std::max(f.Empty, 1e-3));
     }
     struct rusage usage {};
