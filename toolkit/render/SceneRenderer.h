@@ -7,6 +7,7 @@
 #pragma once
 
 #include "RenderLists.h"
+#include "SolidPrograms.h"
 #include "ViewGeometry.h"
 
 #include <QOpenGLExtraFunctions>
@@ -47,7 +48,10 @@ class SceneRenderer : protected QOpenGLExtraFunctions {
     void Upload(unsigned changes, const Scene& scene);
     void UploadBuffer(GLuint buffer, const void* data, size_t bytes, size_t& capacity);
     void UploadPlaneTextures(const Scene& scene);
+    void UploadSolids(unsigned changes, const ViewGeometry& view, QSize devicePixels);
     void DrawSolids(bool screen, const ViewGeometry& view, QSize devicePixels);
+    void DrawInstances(QOpenGLShaderProgram& program, GLuint buffer, size_t first, size_t count,
+                       bool blend, bool screen, const ViewGeometry& view, QSize devicePixels);
     void SetBlending(bool on);
     void SetViewUniforms(QOpenGLShaderProgram& program, bool screen, const ViewGeometry& view,
                          QSize devicePixels);
@@ -66,6 +70,7 @@ class SceneRenderer : protected QOpenGLExtraFunctions {
     GLuint solidVao_[SolidShapeCount][2] = {};
     GLuint solidBuffer_[SolidShapeCount][2] = {};
     size_t solidCapacity_[SolidShapeCount][2] = {};
+    SolidSplit solidSplits_[SolidShapeCount][2]; // what the buffers above hold
     GLuint glyphVao_[2] = {};
     GLuint quadIndices_ = 0; // 0 1 2, 2 1 3 for every four glyph vertices
     size_t quadIndexCount_ = 0;

@@ -1,5 +1,8 @@
 // Pasted by every solid's vertex stage (the ray-cast solids, round spheres and ribbons):
 // each must agree with the others on which program draws a solid and leave it to that one.
+// The renderer sorts the instances between the programs beforehand with the same rules
+// (toolkit/scene/SolidPrograms.cpp): change them there too, or a program gets instances it
+// drops and loses its share of the work again.
 //
 // Shared by the two ways of drawing a cylinder. The bar's ends in clip space (pulled in
 // front of the eye) and its half-width in pixels at each end decide how it is drawn: a bar
