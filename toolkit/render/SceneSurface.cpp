@@ -56,6 +56,15 @@ void SceneSurface::paintGL() {
     ++frames_;
 }
 
+// repaint() paints and composes at once; update() would wait for the platform's update
+// timer (5 ms) on every frame.
+void SceneSurface::DrawNow() {
+    if (isVisible())
+        repaint();
+    else
+        update();
+}
+
 // Input goes to the view's receivers; a key none of them took goes the usual way, so Tab
 // and the window's own keys still work.
 bool SceneSurface::event(QEvent* event) {

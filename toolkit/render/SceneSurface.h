@@ -17,6 +17,8 @@ class SceneSurface : public QOpenGLWidget {
     explicit SceneSurface(SceneView* owner);
     ~SceneSurface() override;
 
+    // Draws a frame now when the widget is visible (a hidden one draws when shown).
+    void DrawNow();
     int FrameCount() const { return frames_; }
     const QString& RendererName() const { return rendererName_; }
 

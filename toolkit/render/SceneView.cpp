@@ -37,11 +37,21 @@ SceneView::~SceneView() {
         scene_->SetChangeListener(nullptr);
 }
 
+// The frame is drawn from a posted call, so that changes made one after the other in the
+// same pass of the event loop are drawn once.
 void SceneView::RequestFrame() {
+    if (frameRequested_)
+        return;
+    frameRequested_ = true;
+    QMetaObject::invokeMethod(this, &SceneView::DrawRequestedFrame, Qt::QueuedConnection);
+}
+
+void SceneView::DrawRequestedFrame() {
+    frameRequested_ = false;
     if (window_)
-        window_->update();
+        window_->DrawNow();
     else
-        surface_->update();
+        surface_->DrawNow();
 }
 
 // The surface fills the view; the view's own size is current even before the surface has

@@ -2,8 +2,11 @@
 //
 // It reads the scene model when it paints and never calls back into the program. It
 // repaints by itself when the scene reports a change (Scene::SetChangeListener); Redraw()
-// forces a frame. Objects of every kind are drawn with one instanced draw per kind and pass,
-// and per-kind buffers are rebuilt only when that kind's revision moved.
+// forces a frame. A frame is drawn as soon as the event loop has finished what it is doing,
+// not behind the window system's update timer: all the changes made until then (a whole
+// animation step, every label turned with the rig) come out in that one frame. Objects of every
+// kind are drawn with one instanced draw per kind and pass, and per-kind buffers are rebuilt only
+// when that kind's revision moved.
 //
 // The mouse, the wheel and the keys on the picture come out as signals, the same from both
 // surfaces, so that the program decides what a drag or a key does; the view itself moves
@@ -105,6 +108,7 @@ class SceneView : public QWidget {
     friend class SceneSurface;
     friend class SceneWindow;
     void RequestFrame();
+    void DrawRequestedFrame();
     QSize SurfaceSize() const;
     std::vector<ScreenRing> Rings(const ViewGeometry& geometry) const;
     // Called by the surfaces; true when the event was used, false for a key no receiver took
@@ -117,6 +121,7 @@ class SceneView : public QWidget {
     ObjectId highlight_;
     quint32 highlightColor_ = 0xFFFFFFFF;
     quint32 background_ = 0xFF000000;
+    bool frameRequested_ = false;
     // One of the two draws: a GL widget, or a GL window in a container widget.
     SceneSurface* surface_ = nullptr; // owned by Qt (child widget)
     SceneWindow* window_ = nullptr;   // owned by its container

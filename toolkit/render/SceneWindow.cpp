@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QPaintEvent>
 
 namespace tk {
 
@@ -53,6 +54,17 @@ void SceneWindow::paintGL() {
     PaintFrame(renderer_.get(), owner_->scene_, geometry, pixels, owner_->background_,
                owner_->Rings(geometry), failed_);
     ++frames_;
+}
+
+// update() would wait for the platform's update timer (QT_QPA_UPDATE_IDLE_TIME, 5 ms),
+// and every frame of an animation with it. A paint event paints the whole window at once.
+void SceneWindow::DrawNow() {
+    if (!isExposed()) {
+        update(); // drawn when it is exposed
+        return;
+    }
+    QPaintEvent paint(QRect(QPoint(0, 0), size()));
+    QCoreApplication::sendEvent(this, &paint);
 }
 
 // A native window has no parent widget to pass an unused key to; the view stands in for

@@ -21,6 +21,8 @@ class SceneWindow : public QOpenGLWindow {
     explicit SceneWindow(SceneView* owner);
     ~SceneWindow() override;
 
+    // Draws a frame now when the window is on screen, otherwise as soon as it is.
+    void DrawNow();
     int FrameCount() const { return frames_; }
     const QString& RendererName() const { return rendererName_; }
 

@@ -236,6 +236,29 @@ TEST(Render, ViewDrawsAgainWhenTheSceneChangesAndOnlyThen) {
     }
 }
 
+// A change is drawn as soon as the event loop has handled what was posted, not behind the
+// window system's update timer, and changes made together come out in one frame.
+TEST(Render, ChangesAreDrawnAtOnceAndTogether) {
+    for (SceneView::Surface surface : {SceneView::Surface::Window, SceneView::Surface::Widget}) {
+        RenderHarness h(QSize(160, 120), 0, surface);
+        Object sphere = h.scene.Create(ObjectKind::Sphere);
+        QSignalSpy frames(h.view, &SceneView::FrameSwapped);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.window));
+        ASSERT_TRUE(frames.count() > 0 || frames.wait(3000));
+        for (int settle = 0; settle < 20 && frames.wait(300); ++settle) {
+        }
+        const int drawn = h.view->FrameCount();
+        sphere.SetPositionX(2);
+        sphere.SetPositionY(1);
+        h.view->Redraw();
+        EXPECT_EQ(h.view->FrameCount(), drawn) << "drawn once the change is complete";
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(h.view->FrameCount(), drawn + 1) << "no timer waited for";
+        QTest::qWait(100);
+        EXPECT_EQ(h.view->FrameCount(), drawn + 1) << "one frame for the three changes";
+    }
+}
+
 TEST(Render, SceneDestroyedBeforeItsViewLeavesTheBackground) {
     RenderHarness h;
     auto scene = std::make_unique<Scene>();
