@@ -4,7 +4,10 @@
 // a panel strip: 5800 galaxies (sphere, drop line, 10-character label) and 5800 legend rows
 // (screen sphere and text). Reports the time to build the scene model, the first frame, the
 // median frame while the rig turns (every label turned with it, as the viewer does) for the
-// full and for an empty scene, and the peak resident memory.
+// full and for an empty scene with its CPU time and page faults, and the peak resident
+// memory. A frame's time runs from the change to the frame on screen; the view draws as soon
+// as the event loop is free, so the empty frame is the view's own overhead with no update
+// timer in it.
 //
 //   bench_renderer [--frames N] [--png FILE] [--surface window|widget|both]
 #include "Scene.h"
@@ -223,8 +226,9 @@ int main(int argc, char** argv) {
         std::printf("| %s: CPU time of that frame, all threads | %.1f ms |\n", name, f.FullCpu);
         std::printf("| %s: page faults in that frame | %.0f |\n", name, f.FullFaults);
         std::printf("| %s: frame, full scene, nothing changed | %.1f ms |\n", name, f.Still);
-        std::printf("| %s: frame, empty scene, rig turning | %.1f ms (median of %d) |\n", name,
-                    f.Empty, f.Count);
+        std::printf(
+            "| %s: frame, empty scene, rig turning (no update timer) | %.1f ms (median of %d) |\n",
+            name, f.Empty, f.Count);
         std::printf("| %s: CPU time of that frame, all threads | %.1f ms |\n", name, f.EmptyCpu);
         std::printf("| %s: full / empty | %.2f |\n", name, f.Full / std::max(f.Empty, 1e-3));
     }
