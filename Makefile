@@ -8,7 +8,7 @@ CMAKE_ARGS ?=
 # Warnings stop the build only for the tests (and so CI): `make test` builds with WERROR=ON.
 WERROR     ?= OFF
 
-.PHONY: setup configure build run test test-asan fuzz bench format clean
+.PHONY: setup configure build run test test-asan fuzz bench samples format clean
 
 setup:
 	@sh scripts/setup.sh
@@ -65,6 +65,11 @@ bench: build
 	cd $(BUILD)/bin && ../../scripts/with-display.sh ./bench_renderer
 	cd $(BUILD)/bin && ../../scripts/with-display.sh ./bench_export
 	cd $(BUILD)/bin && ./bench_import_convert
+
+# Makes the sample sets in data/ again from the reference tables in ../shared/data, with
+# orvanta-import; prints each command.
+samples: configure
+	cmake --build $(BUILD) -j $(JOBS) --target samples
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
