@@ -64,7 +64,8 @@ Colouring Automatic(const std::vector<QString>& values, bool withCounts) {
     Colouring result;
     for (size_t i = 0; i < own; ++i) {
         colourOf.insert(counts[i].Value, Palette[i]);
-        result.Legend.push_back({Palette[i], RowText(counts[i].Value, counts[i].Count, withCounts)});
+        result.Legend.push_back(
+            {Palette[i], RowText(counts[i].Value, counts[i].Count, withCounts)});
     }
     if (other) {
         int galaxies = 0;

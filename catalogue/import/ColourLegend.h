@@ -35,7 +35,8 @@ Colouring ColourByValues(const std::vector<QString>& values, const ColourMap& ma
 std::optional<GalaxyColour> ColourFromOption(const QString& text);
 
 // "E=Orange,S0=Yellow,Sa=Blue": the value before the last "=" of each item, the colour
-// after it; a value in double quotes may hold commas. Raises an ImportError naming a bad item and the colours there are.
+// after it; a value in double quotes may hold commas. Raises an ImportError naming a bad item and
+// the colours there are.
 ColourMap ParseColourMap(const QString& text);
 
 // "Red, RedOrange, ..." for messages and help.

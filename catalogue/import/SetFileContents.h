@@ -41,7 +41,7 @@ struct SetFileContents {
     std::optional<double> CameraZ;   // unset: the viewer's default
     std::optional<double> GridRaise; // unset: the viewer's default
     QString Map = QStringLiteral("none");
-    std::array<QString, 2> Notes;    // lines 20 and 21, for people
+    std::array<QString, 2> Notes; // lines 20 and 21, for people
     QString RecordNoteCaption = QStringLiteral("Note");
     QString RecordSourceCaption = QStringLiteral("Source");
     std::vector<LegendEntry> Legend;

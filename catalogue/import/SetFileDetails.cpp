@@ -21,12 +21,12 @@ ShowPolicy LabelPolicy(const Table& table, const TableRow& row, int column) {
         return ShowPolicy::Always;
     if (word == QLatin1String("never"))
         return ShowPolicy::Never;
-    throw ImportError(QStringLiteral("%1 %2 %3, column %4: '%5' is not always, follow or never.")
-                          .arg(OneLineText(QFileInfo(table.Path).fileName()),
-                               table.PlacesAreLines ? QStringLiteral("line") : QStringLiteral("row"))
-                          .arg(row.Place)
-                          .arg(OneLineText(table.Columns[size_t(column)].Name),
-                               OneLineText(Cell(row, column))));
+    throw ImportError(
+        QStringLiteral("%1 %2 %3, column %4: '%5' is not always, follow or never.")
+            .arg(OneLineText(QFileInfo(table.Path).fileName()),
+                 table.PlacesAreLines ? QStringLiteral("line") : QStringLiteral("row"))
+            .arg(row.Place)
+            .arg(OneLineText(table.Columns[size_t(column)].Name), OneLineText(Cell(row, column))));
 }
 
 } // namespace

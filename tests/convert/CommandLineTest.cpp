@@ -97,13 +97,40 @@ TEST(CommandLine, OptionsToFields) {
 }
 
 TEST(CommandLine, SetDetailsToFields) {
-    const ImportCommand c = Parse(
-        {"t.csv", "--record-system", "equatorial", "--lines-switch", "off", "--labels-switch",
-         "ON", "--map", " Milky Way map ", "--about", "one", "--about", "two", "--note", "n",
-         "--type", "kind", "--ids", "other_ids", "--plain-legend", "--labels", "column:Show It",
-         "--camera", "default", "--grid-raise", "Default", "--sphere-size", "-3",
-         "--line-width", "8", "--colour-map", "\"Milky Way (centre, 8.2 kpc)\"=White,Sa=Blue",
-         "--colour-map", "E=Orange"});
+    const ImportCommand c = Parse({"t.csv",
+                                   "--record-system",
+                                   "equatorial",
+                                   "--lines-switch",
+                                   "off",
+                                   "--labels-switch",
+                                   "ON",
+                                   "--map",
+                                   " Milky Way map ",
+                                   "--about",
+                                   "one",
+                                   "--about",
+                                   "two",
+                                   "--note",
+                                   "n",
+                                   "--type",
+                                   "kind",
+                                   "--ids",
+                                   "other_ids",
+                                   "--plain-legend",
+                                   "--labels",
+                                   "column:Show It",
+                                   "--camera",
+                                   "default",
+                                   "--grid-raise",
+                                   "Default",
+                                   "--sphere-size",
+                                   "-3",
+                                   "--line-width",
+                                   "8",
+                                   "--colour-map",
+                                   "\"Milky Way (centre, 8.2 kpc)\"=White,Sa=Blue",
+                                   "--colour-map",
+                                   "E=Orange"});
     const ImportOptions& o = c.Options;
     EXPECT_EQ(o.RecordSystem, SkySystem::Equatorial);
     EXPECT_EQ(o.LinesOn, false);

@@ -15,15 +15,14 @@ using namespace orvanta::import::fixture;
 namespace {
 
 Table Sample() {
-    return MakeTable({Column("name"), Column("ra_j2000_deg"), Column("dec_j2000_deg"),
-                      Column("dist_kpc"), Column("legend"), Column("label"), Column("type"),
-                      Column("ids")},
-                     {{"Milky Way (centre)", "266.416837", "-29.00781", "8.2",
-                       "Milky Way (centre, 8.2 kpc)", "always", "Our galaxy", "Sgr A*"},
-                      {"M 31", "10.684708", "41.26875", "778", "Spiral galaxy", "", "Spiral",
-                       "M 31, NGC 224"},
-                      {"M 32", "10.674300", "40.865169", "805", "Elliptical galaxy", "Never",
-                       "Elliptical", "M 32"}});
+    return MakeTable(
+        {Column("name"), Column("ra_j2000_deg"), Column("dec_j2000_deg"), Column("dist_kpc"),
+         Column("legend"), Column("label"), Column("type"), Column("ids")},
+        {{"Milky Way (centre)", "266.416837", "-29.00781", "8.2", "Milky Way (centre, 8.2 kpc)",
+          "always", "Our galaxy", "Sgr A*"},
+         {"M 31", "10.684708", "41.26875", "778", "Spiral galaxy", "", "Spiral", "M 31, NGC 224"},
+         {"M 32", "10.674300", "40.865169", "805", "Elliptical galaxy", "Never", "Elliptical",
+          "M 32"}});
 }
 
 ImportOptions Careful() {

@@ -187,7 +187,8 @@ void ReadConversion(const QCommandLineParser& p, ImportOptions& o) {
     if (p.isSet(QStringLiteral("labels"))) {
         const auto rule = LabelRuleFromOption(p.value(QStringLiteral("labels")));
         if (!rule)
-            Bad(QStringLiteral("--labels takes all, none, nearest:N, brightest:N or column:NAME, not \"%1\".")
+            Bad(QStringLiteral(
+                    "--labels takes all, none, nearest:N, brightest:N or column:NAME, not \"%1\".")
                     .arg(p.value(QStringLiteral("labels"))));
         o.Labels = *rule;
     }
@@ -204,8 +205,9 @@ void ReadHeader(const QCommandLineParser& p, ImportOptions& o) {
         o.DisplayUnit = UnitOption(p, "display-unit");
     // "default" leaves the value to the viewer, as the header's "Default" does.
     const auto isDefault = [&p](const char* name) {
-        return p.value(QLatin1String(name)).trimmed().compare(QLatin1String("default"),
-                                                              Qt::CaseInsensitive) == 0;
+        return p.value(QLatin1String(name))
+                   .trimmed()
+                   .compare(QLatin1String("default"), Qt::CaseInsensitive) == 0;
     };
     if (p.isSet(QStringLiteral("camera"))) {
         o.ViewerCamera = isDefault("camera");
@@ -217,9 +219,9 @@ void ReadHeader(const QCommandLineParser& p, ImportOptions& o) {
         if (!o.ViewerGridRaise)
             o.GridRaise = NumberOption(p, "grid-raise", -50, 50);
     }
-    for (const auto& [name, step] : {std::pair{"sphere-size", &o.SphereSize},
-                                     std::pair{"line-width", &o.LineWidth},
-                                     std::pair{"label-size", &o.LabelSize}}) {
+    for (const auto& [name, step] :
+         {std::pair{"sphere-size", &o.SphereSize}, std::pair{"line-width", &o.LineWidth},
+          std::pair{"label-size", &o.LabelSize}}) {
         if (p.isSet(QLatin1String(name))) {
             const double value = NumberOption(p, name, -8, 8);
             if (value != std::floor(value))
