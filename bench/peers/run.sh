@@ -68,12 +68,13 @@ trap 'rm -f "$log"' EXIT
 round=1
 while [ "$round" -le "$ROUNDS" ]; do
     echo "Round $round of $ROUNDS: ours, VTK, matplotlib" >&2
-    # Each program's table lines go to the log; ours first, so that it meets the same load.
-    nice "$BUILD/bin/bench_renderer" --surface window --frames "$OURS_FRAMES" >> "$log"
+    # Each program's table lines go to the log.
     # shellcheck disable=SC2086
-    (cd "$here" && nice "$PYTHON" peer_vtk.py --frames "$VTK_FRAMES" $VTK_ARGS) >> "$log"
-    # shellcheck disable=SC2086
-    (cd "$here" && nice "$PYTHON" peer_matplotlib.py --frames "$MPL_FRAMES" $MPL_ARGS) >> "$log"
+    {
+        nice "$BUILD/bin/bench_renderer" --surface window --frames "$OURS_FRAMES"
+        (cd "$here" && nice "$PYTHON" peer_vtk.py --frames "$VTK_FRAMES" $VTK_ARGS)
+        (cd "$here" && nice "$PYTHON" peer_matplotlib.py --frames "$MPL_FRAMES" $MPL_ARGS)
+    } >> "$log"
     round=$((round + 1))
 done
 "$PYTHON" "$here/summarise.py" < "$log"

@@ -28,6 +28,13 @@ def collect(lines):
     return figures, drawn
 
 
+def ratio(ours, peer):
+    """Median over the rounds of the peer's figure over ours in the same round: the load on a
+    shared machine changes between rounds more than within one."""
+    pairs = [p / o for o, p in zip(ours, peer) if o > 0]
+    return "%.1f" % statistics.median(pairs) if pairs else "-"
+
+
 def main():
     lines = sys.stdin.read().splitlines()
     figures, drawn = collect(lines)
@@ -39,10 +46,12 @@ def main():
     for figure, _ in ROWS:
         medians = [statistics.median(figures[(p, figure)]) if (p, figure) in figures else None
                    for p in programs]
-        cells = ["%.1f ms" % m if m is not None else "-" for m in medians]
-        ratios = ["%.1f" % (m / medians[0]) if m is not None and medians[0] else "-"
-                  for m in medians[1:]]
-        print("| %s (median, rounds: %d) | %s | %s |" % (
+        # The spread of the rounds beside each median shows how noisy the machine was.
+        cells = ["%.1f ms (%.0f-%.0f)" % (m, min(figures[(p, figure)]), max(figures[(p, figure)]))
+                 if m is not None else "-" for p, m in zip(programs, medians)]
+        ratios = [ratio(figures.get((OURS, figure), []), figures.get((p, figure), []))
+                  for p in programs[1:]]
+        print("| %s (median of rounds, range; rounds: %d) | %s | %s |" % (
             figure, max(len(figures.get((p, figure), [])) for p in programs),
             " | ".join(cells), " | ".join(ratios)))
     if renderer:
