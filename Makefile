@@ -8,7 +8,7 @@ CMAKE_ARGS ?=
 # Warnings stop the build only for the tests (and so CI): `make test` builds with WERROR=ON.
 WERROR     ?= OFF
 
-.PHONY: setup configure build run test test-asan fuzz bench format clean
+.PHONY: setup configure build run test test-asan fuzz bench bench-peers samples format clean
 
 setup:
 	@sh scripts/setup.sh
@@ -65,6 +65,17 @@ bench: build
 	cd $(BUILD)/bin && ../../scripts/with-display.sh ./bench_renderer
 	cd $(BUILD)/bin && ../../scripts/with-display.sh ./bench_export
 	cd $(BUILD)/bin && ./bench_import_convert
+
+# Makes the sample sets in data/ again from the reference tables in ../shared/data, with
+# orvanta-import; prints each command.
+samples: configure
+	cmake --build $(BUILD) -j $(JOBS) --target samples
+
+# The renderer benchmark's scene drawn by our renderer, VTK and matplotlib in turns (Debian's
+# python3-vtk9 and python3-matplotlib, installed when missing): medians and peer / ours.
+bench-peers:
+	@test -x $(BUILD)/bin/bench_renderer || $(MAKE) --no-print-directory configure
+	BUILD=$(BUILD) sh bench/peers/run.sh
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -47,16 +47,16 @@ std::vector<ValueCount> CountValues(const std::vector<QString>& values) {
     return counts;
 }
 
-QString RowText(const QString& value, int count) {
+QString RowText(const QString& value, int count, bool withCount) {
     const QString shown = value.isEmpty() ? QStringLiteral("(no value)") : value;
-    return QStringLiteral("%1 (%2)").arg(shown).arg(count);
+    return withCount ? QStringLiteral("%1 (%2)").arg(shown).arg(count) : shown;
 }
 
 QString OtherText(int values, int galaxies) {
     return QStringLiteral("Other: %1 more values (%2)").arg(values).arg(galaxies);
 }
 
-Colouring Automatic(const std::vector<QString>& values) {
+Colouring Automatic(const std::vector<QString>& values, bool withCounts) {
     const std::vector<ValueCount> counts = CountValues(values);
     const bool other = int(counts.size()) > PaletteSize;
     const size_t own = other ? PaletteSize - 1 : counts.size();
@@ -64,7 +64,8 @@ Colouring Automatic(const std::vector<QString>& values) {
     Colouring result;
     for (size_t i = 0; i < own; ++i) {
         colourOf.insert(counts[i].Value, Palette[i]);
-        result.Legend.push_back({Palette[i], RowText(counts[i].Value, counts[i].Count)});
+        result.Legend.push_back(
+            {Palette[i], RowText(counts[i].Value, counts[i].Count, withCounts)});
     }
     if (other) {
         int galaxies = 0;
@@ -88,7 +89,7 @@ GalaxyColour OtherColour(const ColourMap& map) {
     return GalaxyColour::Gray;
 }
 
-Colouring ByHand(const std::vector<QString>& values, const ColourMap& map) {
+Colouring ByHand(const std::vector<QString>& values, const ColourMap& map, bool withCounts) {
     const std::vector<ValueCount> counts = CountValues(values);
     QHash<QString, int> countOf;
     for (const ValueCount& c : counts)
@@ -99,7 +100,7 @@ Colouring ByHand(const std::vector<QString>& values, const ColourMap& map) {
         if (colourOf.contains(value) || !countOf.contains(value))
             continue;
         colourOf.insert(value, colour);
-        result.Legend.push_back({colour, RowText(value, countOf.value(value))});
+        result.Legend.push_back({colour, RowText(value, countOf.value(value), withCounts)});
     }
     const GalaxyColour other = OtherColour(map);
     int otherValues = 0, otherGalaxies = 0;
@@ -118,8 +119,9 @@ Colouring ByHand(const std::vector<QString>& values, const ColourMap& map) {
 
 } // namespace
 
-Colouring ColourByValues(const std::vector<QString>& values, const ColourMap& map) {
-    return map.empty() ? Automatic(values) : ByHand(values, map);
+Colouring ColourByValues(const std::vector<QString>& values, const ColourMap& map,
+                         bool withCounts) {
+    return map.empty() ? Automatic(values, withCounts) : ByHand(values, map, withCounts);
 }
 
 std::optional<GalaxyColour> ColourFromOption(const QString& text) {
@@ -137,9 +139,43 @@ QString ColourNameList() {
     return names.join(QStringLiteral(", "));
 }
 
+namespace {
+
+// Items split at the commas outside double quotes, so that a value may hold a comma:
+// "\"Milky Way (centre, 8.2 kpc)\"=White,Sa=Blue".
+QStringList MapItems(const QString& text) {
+    QStringList items;
+    QString item;
+    bool quoted = false;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        if (c == QLatin1Char(',') && !quoted) {
+            items << item;
+            item.clear();
+        } else {
+            item += c;
+        }
+    }
+    items << item;
+    return items;
+}
+
+// The value of an item, without the quotes that keep its commas.
+QString MapValue(const QString& text) {
+    const QString value = text.trimmed();
+    if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
+        return value.mid(1, value.size() - 2);
+    return value;
+}
+
+} // namespace
+
 ColourMap ParseColourMap(const QString& text) {
     ColourMap map;
-    for (const QString& item : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (const QString& item : MapItems(text)) {
+        if (item.trimmed().isEmpty())
+            continue;
         const qsizetype equals = item.lastIndexOf(QLatin1Char('='));
         const std::optional<GalaxyColour> colour =
             equals < 0 ? std::nullopt : ColourFromOption(item.mid(equals + 1));
@@ -147,7 +183,7 @@ ColourMap ParseColourMap(const QString& text) {
             throw ImportError(QStringLiteral("--colour-map: \"%1\" is not VALUE=COLOUR with one of "
                                              "the colours %2.")
                                   .arg(OneLineText(item.trimmed()), ColourNameList()));
-        map.emplace_back(item.left(equals).trimmed(), *colour);
+        map.emplace_back(MapValue(item.left(equals)), *colour);
     }
     if (map.empty())
         throw ImportError(QStringLiteral("--colour-map names no colours; give it as "

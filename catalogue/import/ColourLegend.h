@@ -26,14 +26,17 @@ struct Colouring {
     std::vector<LegendEntry> Legend;
 };
 
-// values: the colour-by value of each galaxy. An empty map colours automatically.
-Colouring ColourByValues(const std::vector<QString>& values, const ColourMap& map);
+// values: the colour-by value of each galaxy. An empty map colours automatically. A legend
+// row names its value and, withCounts, how many galaxies have it: "Sa (12)".
+Colouring ColourByValues(const std::vector<QString>& values, const ColourMap& map,
+                         bool withCounts = true);
 
 // A colour name of the set files, letter case aside ("orange" is Orange); not Default.
 std::optional<GalaxyColour> ColourFromOption(const QString& text);
 
 // "E=Orange,S0=Yellow,Sa=Blue": the value before the last "=" of each item, the colour
-// after it. Raises an ImportError naming a bad item and the colours there are.
+// after it; a value in double quotes may hold commas. Raises an ImportError naming a bad item and
+// the colours there are.
 ColourMap ParseColourMap(const QString& text);
 
 // "Red, RedOrange, ..." for messages and help.

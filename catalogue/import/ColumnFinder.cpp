@@ -310,6 +310,10 @@ ColumnChoice FindColumns(const Table& table, const ImportOptions& options) {
         choice.ColourBy = Override(table, options.ColourByColumn, "--colour-by");
     else if (!options.Colour)
         choice.ColourBy = Found(ByUcd(table, "src.morph.type"), ByName(table, MorphologyNames));
+    if (options.Labels.Rule == LabelRule::Kind::Column)
+        choice.Labels = Named(table, options.Labels.Column, "--labels column:");
+    choice.Type = Override(table, options.TypeColumn, "--type");
+    choice.Ids = Override(table, options.IdsColumn, "--ids");
     return choice;
 }
 

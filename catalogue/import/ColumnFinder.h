@@ -29,6 +29,10 @@ struct ColumnChoice {
     int Distance = -1;
     std::optional<int> Magnitude;
     std::optional<int> ColourBy;
+    // Only when an option names them.
+    std::optional<int> Labels; // each row's label policy
+    std::optional<int> Type;   // record line 9
+    std::optional<int> Ids;    // record line 10
 };
 
 ColumnChoice FindColumns(const Table& table, const ImportOptions& options);

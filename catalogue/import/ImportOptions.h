@@ -19,9 +19,10 @@ enum class KeepRule { Nearest, Brightest, First };
 
 // Which galaxies have their label shown always; the rest follow the Labels switch.
 struct LabelRule {
-    enum class Kind { Automatic, All, None, Nearest, Brightest };
+    enum class Kind { Automatic, All, None, Nearest, Brightest, Column };
     Kind Rule = Kind::Automatic;
     int Count = 20; // for Automatic, Nearest and Brightest
+    QString Column; // for Column: each row's own "always", "follow" or "never"
 };
 
 struct ImportOptions {
@@ -54,7 +55,22 @@ struct ImportOptions {
     std::optional<DistanceUnit> DisplayUnit;
     std::optional<double> CameraZ;
     std::optional<double> GridRaise;
+    bool ViewerCamera = false;    // the camera at the viewer's default distance ("Default")
+    bool ViewerGridRaise = false; // the grid at the viewer's default height ("Default")
     bool SecondGrid = false;
+
+    // More of what the set file says, for sets made with care (the shipped samples are).
+    // Empty or unset keeps what the importer writes by itself.
+    std::optional<SkySystem> RecordSystem; // the records' sky system; else the one shown
+    QString TypeColumn;                    // record line 9, captioned "Type"
+    QString IdsColumn;                     // record line 10, captioned "Identifiers"
+    std::vector<QString> About;            // header lines 1 to 4, for people
+    std::vector<QString> Notes;            // the header's two notes
+    QString Map;                           // the map the set is drawn over
+    std::optional<bool> LinesOn;           // the Drop lines switch at the start
+    std::optional<bool> LabelsOn;          // the Labels switch at the start
+    bool LegendCounts = true;              // legend rows say how many galaxies they colour
+    std::optional<int> SphereSize, LineWidth, LabelSize; // size steps, -8 to 8
 };
 
 } // namespace orvanta::import

@@ -48,6 +48,8 @@ LabelPlan ChooseLabels(const std::vector<RankedRow>& rows, const LabelRule& rule
             throw ImportError(QStringLiteral("--labels brightest needs a magnitude column; none "
                                              "was found (pick one with --mag COLUMN)."));
         return ShowRanked(rows, Ranking::Brightest, rule.Count);
+    case Kind::Column: // the policies are the rows' own; see SetFileDetails
+        return AllFollow(rows.size(), true, QString());
     case Kind::Automatic:
         break;
     }
@@ -58,11 +60,20 @@ LabelPlan ChooseLabels(const std::vector<RankedRow>& rows, const LabelRule& rule
 }
 
 std::optional<LabelRule> LabelRuleFromOption(const QString& text) {
+    const QString column = QStringLiteral("column:");
+    if (text.trimmed().startsWith(column, Qt::CaseInsensitive)) {
+        const QString name = text.trimmed().mid(column.size()).trimmed();
+        if (name.isEmpty())
+            return std::nullopt;
+        LabelRule rule{LabelRule::Kind::Column, 0, {}};
+        rule.Column = name;
+        return rule;
+    }
     const QString t = text.trimmed().toLower();
     if (t == QLatin1String("all"))
-        return LabelRule{LabelRule::Kind::All, 0};
+        return LabelRule{LabelRule::Kind::All, 0, {}};
     if (t == QLatin1String("none"))
-        return LabelRule{LabelRule::Kind::None, 0};
+        return LabelRule{LabelRule::Kind::None, 0, {}};
     for (const auto& [word, kind] :
          {std::pair{QStringLiteral("nearest:"), LabelRule::Kind::Nearest},
           std::pair{QStringLiteral("brightest:"), LabelRule::Kind::Brightest}}) {
@@ -72,7 +83,7 @@ std::optional<LabelRule> LabelRuleFromOption(const QString& text) {
         const int count = t.mid(word.size()).toInt(&ok);
         if (!ok || count < 0)
             return std::nullopt;
-        return LabelRule{kind, count};
+        return LabelRule{kind, count, {}};
     }
     return std::nullopt;
 }

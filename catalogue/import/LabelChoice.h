@@ -26,7 +26,8 @@ struct LabelPlan {
 LabelPlan ChooseLabels(const std::vector<RankedRow>& rows, const LabelRule& rule,
                        bool haveMagnitudes);
 
-// "all", "none", "nearest:N", "brightest:N" (N a whole number, 0 or more).
+// "all", "none", "nearest:N", "brightest:N" (N a whole number, 0 or more) or
+// "column:NAME" (each row says "always", "follow" or "never" in that column).
 std::optional<LabelRule> LabelRuleFromOption(const QString& text);
 
 } // namespace orvanta::import

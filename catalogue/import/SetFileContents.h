@@ -40,8 +40,10 @@ struct SetFileContents {
     bool SecondGridOn = false;
     std::optional<double> CameraZ;   // unset: the viewer's default
     std::optional<double> GridRaise; // unset: the viewer's default
-    std::array<QString, 2> Notes;    // lines 20 and 21, for people
+    QString Map = QStringLiteral("none");
+    std::array<QString, 2> Notes; // lines 20 and 21, for people
     QString RecordNoteCaption = QStringLiteral("Note");
+    QString RecordSourceCaption = QStringLiteral("Source");
     std::vector<LegendEntry> Legend;
     std::vector<SetRecord> Records;
 };

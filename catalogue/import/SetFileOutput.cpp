@@ -60,6 +60,7 @@ QString Difference(const GalaxySet& read, const SetFileContents& meant) {
 
 // The check reads a copy of the bytes: QSaveFile's own temporary file may have no name
 // (an unnamed file on Linux) until it is committed, and the reader opens files by name.
+// A map the set names is read from the output's folder, where the viewer will look.
 void ReadBack(const QByteArray& text, const SetFileContents& contents, const QString& outputPath) {
     QTemporaryDir dir;
     const QString copyPath = dir.filePath(QFileInfo(outputPath).fileName());
@@ -73,7 +74,8 @@ void ReadBack(const QByteArray& text, const SetFileContents& contents, const QSt
     auto set = std::make_unique<GalaxySet>();
     QString problem;
     try {
-        ReadGalaxySet(copyPath, dir.path() + QLatin1Char('/'), *set, NumberFormat{});
+        ReadGalaxySet(copyPath, QFileInfo(outputPath).absolutePath() + QLatin1Char('/'), *set,
+                      NumberFormat{});
         problem = Difference(*set, contents);
     } catch (const CatalogueError& error) {
         problem = error.Text();

@@ -92,7 +92,8 @@ void AppendHeader(const SetFileContents& s, QStringList& lines) {
           << ValueLine(QStringLiteral("Second grid on"), OnOff(s.SecondGridOn))
           << ValueLine(QStringLiteral("Camera distance (-120..-10)"), HeaderNumber(s.CameraZ))
           << ValueLine(QStringLiteral("Grid raise (-50..50)"), HeaderNumber(s.GridRaise))
-          << ValueLine(QStringLiteral("Map"), QStringLiteral("none"));
+          << ValueLine(QStringLiteral("Map"),
+                       s.Map.trimmed().isEmpty() ? QStringLiteral("none") : s.Map);
     for (const QString& note : s.Notes)
         lines << ValueLine(QStringLiteral("Note"), note);
 }
@@ -144,8 +145,7 @@ void AppendRecord(const SetRecord& r, const SetFileContents& s, const RecordCapt
           << Caption(QStringLiteral("Colour")) + ColourName(r.Colour)
           << Caption(QStringLiteral("Drop line")) + ShowPolicyWord(r.LinePolicy)
           << Caption(QStringLiteral("Label")) + ShowPolicyWord(r.LabelPolicy)
-          << ValueLine(s.RecordNoteCaption, r.Note)
-          << ValueLine(QStringLiteral("Source"), r.Source);
+          << ValueLine(s.RecordNoteCaption, r.Note) << ValueLine(s.RecordSourceCaption, r.Source);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "NumberText.h"
 #include "RowProblems.h"
 #include "RowRanking.h"
+#include "SetFileDetails.h"
 #include "SetWords.h"
 #include "SkyFrames.h"
 #include "ViewDefaults.h"
@@ -230,7 +231,7 @@ void ColourRecords(const Reading& r, const std::vector<Candidate>& kept, SetFile
     values.reserve(kept.size());
     for (const Candidate& c : kept)
         values.push_back(Cell(r.table.Rows[size_t(c.Row)], *r.columns.ColourBy).trimmed());
-    const Colouring colouring = ColourByValues(values, o.ColourMap);
+    const Colouring colouring = ColourByValues(values, o.ColourMap, o.LegendCounts);
     for (size_t i = 0; i < kept.size(); ++i) {
         s.Records[i].Colour = colouring.Colours[i];
         s.Records[i].Note = values[i];
@@ -258,7 +259,8 @@ ImportedSet ConvertTable(const Table& table, const ImportOptions& options) {
     Reading r{table, options, FindColumns(table, options)};
     CheckOptions(r);
     const FrameChoice frame = ChooseFrame(table, r.columns, options.Frame);
-    const SkySystem system = options.DisplaySystem.value_or(SystemOf(frame.Frame));
+    const SkySystem shown = options.DisplaySystem.value_or(SystemOf(frame.Frame));
+    const SkySystem system = options.RecordSystem.value_or(shown);
     if (r.columns.Distances == DistanceKind::Distance)
         r.unit = DistanceColumnUnit(table, r.columns.Distance, options.Unit);
     r.raInHours = r.columns.Positions == PositionKind::Equatorial &&
@@ -304,7 +306,7 @@ ImportedSet ConvertTable(const Table& table, const ImportOptions& options) {
 
     SetFileContents& s = result.Contents;
     s.InputSystem = system;
-    s.DisplaySystem = system;
+    s.DisplaySystem = shown;
     s.InputUnit = r.columns.Distances == DistanceKind::Distance ? r.unit : DistanceUnit::Mpc;
     r.unit = s.InputUnit;
     for (const Candidate& c : kept) {
@@ -329,6 +331,10 @@ ImportedSet ConvertTable(const Table& table, const ImportOptions& options) {
         s.Records[i].LabelPolicy = labels.Policies[i];
     s.LabelsOn = labels.LabelsOn;
     s.Notes[0] = labels.Note;
+    std::vector<int> keptRows;
+    for (const Candidate& c : kept)
+        keptRows.push_back(c.Row);
+    ApplyRowDetails(table, r.columns, keptRows, s);
 
     s.Title = options.Title.isEmpty() ? QFileInfo(table.Path).completeBaseName() : options.Title;
     if (s.Title.trimmed().isEmpty())
@@ -347,6 +353,7 @@ ImportedSet ConvertTable(const Table& table, const ImportOptions& options) {
         QStringLiteral("Positions: columns %1 and %2, %3 (%4), converted to %5")
             .arg(lon, lat, FrameName(frame.Frame), frame.Reason, SystemDescription(system)),
         DistanceDescription(r) + QStringLiteral("; values from column 30")};
+    ApplyHeaderDetails(options, s);
     return result;
 }
 

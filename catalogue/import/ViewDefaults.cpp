@@ -102,6 +102,10 @@ ViewChoice ChooseView(const SetFileContents& contents, const ImportOptions& opti
         view.CameraZ = options.CameraZ;
     if (options.GridRaise)
         view.GridRaise = options.GridRaise;
+    if (options.ViewerCamera)
+        view.CameraZ.reset();
+    if (options.ViewerGridRaise)
+        view.GridRaise.reset();
     return view;
 }
 

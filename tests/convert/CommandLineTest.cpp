@@ -96,6 +96,68 @@ TEST(CommandLine, OptionsToFields) {
     EXPECT_TRUE(ImportHelpText().contains("orvanta-import asu.tsv"));
 }
 
+TEST(CommandLine, SetDetailsToFields) {
+    const ImportCommand c = Parse({"t.csv",
+                                   "--record-system",
+                                   "equatorial",
+                                   "--lines-switch",
+                                   "off",
+                                   "--labels-switch",
+                                   "ON",
+                                   "--map",
+                                   " Milky Way map ",
+                                   "--about",
+                                   "one",
+                                   "--about",
+                                   "two",
+                                   "--note",
+                                   "n",
+                                   "--type",
+                                   "kind",
+                                   "--ids",
+                                   "other_ids",
+                                   "--plain-legend",
+                                   "--labels",
+                                   "column:Show It",
+                                   "--camera",
+                                   "default",
+                                   "--grid-raise",
+                                   "Default",
+                                   "--sphere-size",
+                                   "-3",
+                                   "--line-width",
+                                   "8",
+                                   "--colour-map",
+                                   "\"Milky Way (centre, 8.2 kpc)\"=White,Sa=Blue",
+                                   "--colour-map",
+                                   "E=Orange"});
+    const ImportOptions& o = c.Options;
+    EXPECT_EQ(o.RecordSystem, SkySystem::Equatorial);
+    EXPECT_EQ(o.LinesOn, false);
+    EXPECT_EQ(o.LabelsOn, true);
+    EXPECT_EQ(o.Map, "Milky Way map");
+    EXPECT_EQ(o.About, (std::vector<QString>{"one", "two"}));
+    EXPECT_EQ(o.Notes, (std::vector<QString>{"n"}));
+    EXPECT_EQ(o.TypeColumn, "kind");
+    EXPECT_EQ(o.IdsColumn, "other_ids");
+    EXPECT_FALSE(o.LegendCounts);
+    EXPECT_EQ(o.Labels.Rule, LabelRule::Kind::Column);
+    EXPECT_EQ(o.Labels.Column, "Show It");
+    EXPECT_TRUE(o.ViewerCamera && o.ViewerGridRaise);
+    EXPECT_FALSE(o.CameraZ || o.GridRaise);
+    EXPECT_EQ(o.SphereSize, -3);
+    EXPECT_EQ(o.LineWidth, 8);
+    EXPECT_FALSE(o.LabelSize);
+    // A quoted value keeps its comma; several maps add up, in order.
+    ASSERT_EQ(o.ColourMap.size(), 3u);
+    EXPECT_EQ(o.ColourMap[0].first, "Milky Way (centre, 8.2 kpc)");
+    EXPECT_EQ(o.ColourMap[0].second, GalaxyColour::White);
+    EXPECT_EQ(o.ColourMap[2].first, "E");
+
+    const ImportOptions plain = Parse({"t.csv"}).Options;
+    EXPECT_TRUE(plain.LegendCounts && !plain.RecordSystem && !plain.LinesOn && !plain.LabelsOn);
+}
+
 TEST(CommandLine, MistakesNameTheOption) {
     const std::pair<QStringList, const char*> cases[] = {
         {{}, "No table given"},
@@ -113,6 +175,14 @@ TEST(CommandLine, MistakesNameTheOption) {
         {{"a.csv", "--display-system", "ecliptic"}, "--display-system takes"},
         {{"a.csv", "--delimiter", "ab"}, "--delimiter takes"},
         {{"a.csv", "-o"}, "Missing value"},
+        {{"a.csv", "--record-system", "ecliptic"}, "--record-system takes"},
+        {{"a.csv", "--lines-switch", "maybe"}, "--lines-switch takes on or off"},
+        {{"a.csv", "--sphere-size", "9"}, "--sphere-size takes a number from -8 to 8"},
+        {{"a.csv", "--label-size", "1.5"}, "--label-size takes a whole number"},
+        {{"a.csv", "--labels", "column:"}, "--labels takes"},
+        {{"a.csv", "--note", "1", "--note", "2", "--note", "3"}, "--note can be given at most 2"},
+        {{"a.csv", "--about", "1", "--about", "2", "--about", "3", "--about", "4", "--about", "5"},
+         "--about can be given at most 4"},
     };
     for (const auto& [arguments, expected] : cases) {
         try {

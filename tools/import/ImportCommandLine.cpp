@@ -52,6 +52,18 @@ const std::vector<Option> Options = {
     {{"camera"}, "Z"},
     {{"grid-raise"}, "H"},
     {{"second-grid"}, nullptr},
+    {{"record-system"}, "SYSTEM"},
+    {{"lines-switch"}, "ON|OFF"},
+    {{"labels-switch"}, "ON|OFF"},
+    {{"map"}, "NAME"},
+    {{"about"}, "TEXT"},
+    {{"note"}, "TEXT"},
+    {{"type"}, "COLUMN"},
+    {{"ids"}, "COLUMN"},
+    {{"plain-legend"}, nullptr},
+    {{"sphere-size"}, "STEP"},
+    {{"line-width"}, "STEP"},
+    {{"label-size"}, "STEP"},
     {{"format"}, "FORMAT"},
     {{"delimiter"}, "CHAR"},
     {{"help", "h"}, nullptr},
@@ -81,7 +93,7 @@ DistanceUnit UnitOption(const QCommandLineParser& parser, const char* name) {
             .arg(QLatin1String(name), text));
 }
 
-SkySystem SystemOption(const QString& text) {
+SkySystem SystemOption(const QString& text, const char* option) {
     const QString t = text.trimmed().toLower();
     if (t == QLatin1String("equatorial"))
         return SkySystem::Equatorial;
@@ -89,8 +101,18 @@ SkySystem SystemOption(const QString& text) {
         return SkySystem::Galactic;
     if (t == QLatin1String("supergalactic"))
         return SkySystem::Supergalactic;
-    Bad(QStringLiteral("--display-system takes equatorial, galactic or supergalactic, not \"%1\".")
-            .arg(text));
+    Bad(QStringLiteral("--%1 takes equatorial, galactic or supergalactic, not \"%2\".")
+            .arg(QLatin1String(option), text));
+}
+
+bool SwitchOption(const QCommandLineParser& parser, const char* name) {
+    const QString text = parser.value(QLatin1String(name));
+    const QString t = text.trimmed().toLower();
+    if (t == QLatin1String("on") || t == QLatin1String("true"))
+        return true;
+    if (t == QLatin1String("off") || t == QLatin1String("false"))
+        return false;
+    Bad(QStringLiteral("--%1 takes on or off, not \"%2\".").arg(QLatin1String(name), text));
 }
 
 KeepRule KeepOption(const QString& text) {
@@ -137,6 +159,8 @@ void ReadColumns(const QCommandLineParser& p, ImportOptions& o) {
     o.DistModColumn = p.value(QStringLiteral("distmod"));
     o.MagnitudeColumn = p.value(QStringLiteral("mag"));
     o.ColourByColumn = p.value(QStringLiteral("colour-by"));
+    o.TypeColumn = p.value(QStringLiteral("type"));
+    o.IdsColumn = p.value(QStringLiteral("ids"));
 }
 
 void ReadConversion(const QCommandLineParser& p, ImportOptions& o) {
@@ -157,12 +181,14 @@ void ReadConversion(const QCommandLineParser& p, ImportOptions& o) {
             Bad(QStringLiteral("--colour takes one of %1, not \"%2\".")
                     .arg(ColourNameList(), p.value(QStringLiteral("colour"))));
     }
+    // Several --colour-map options add up, so that a long map can be given a part at a time.
     if (p.isSet(QStringLiteral("colour-map")))
-        o.ColourMap = ParseColourMap(p.value(QStringLiteral("colour-map")));
+        o.ColourMap = ParseColourMap(p.values(QStringLiteral("colour-map")).join(QLatin1Char(',')));
     if (p.isSet(QStringLiteral("labels"))) {
         const auto rule = LabelRuleFromOption(p.value(QStringLiteral("labels")));
         if (!rule)
-            Bad(QStringLiteral("--labels takes all, none, nearest:N or brightest:N, not \"%1\".")
+            Bad(QStringLiteral(
+                    "--labels takes all, none, nearest:N, brightest:N or column:NAME, not \"%1\".")
                     .arg(p.value(QStringLiteral("labels"))));
         o.Labels = *rule;
     }
@@ -174,14 +200,54 @@ void ReadConversion(const QCommandLineParser& p, ImportOptions& o) {
 void ReadHeader(const QCommandLineParser& p, ImportOptions& o) {
     o.Title = p.value(QStringLiteral("title")).trimmed();
     if (p.isSet(QStringLiteral("display-system")))
-        o.DisplaySystem = SystemOption(p.value(QStringLiteral("display-system")));
+        o.DisplaySystem = SystemOption(p.value(QStringLiteral("display-system")), "display-system");
     if (p.isSet(QStringLiteral("display-unit")))
         o.DisplayUnit = UnitOption(p, "display-unit");
-    if (p.isSet(QStringLiteral("camera")))
-        o.CameraZ = NumberOption(p, "camera", -120, -10);
-    if (p.isSet(QStringLiteral("grid-raise")))
-        o.GridRaise = NumberOption(p, "grid-raise", -50, 50);
+    // "default" leaves the value to the viewer, as the header's "Default" does.
+    const auto isDefault = [&p](const char* name) {
+        return p.value(QLatin1String(name))
+                   .trimmed()
+                   .compare(QLatin1String("default"), Qt::CaseInsensitive) == 0;
+    };
+    if (p.isSet(QStringLiteral("camera"))) {
+        o.ViewerCamera = isDefault("camera");
+        if (!o.ViewerCamera)
+            o.CameraZ = NumberOption(p, "camera", -120, -10);
+    }
+    if (p.isSet(QStringLiteral("grid-raise"))) {
+        o.ViewerGridRaise = isDefault("grid-raise");
+        if (!o.ViewerGridRaise)
+            o.GridRaise = NumberOption(p, "grid-raise", -50, 50);
+    }
+    for (const auto& [name, step] :
+         {std::pair{"sphere-size", &o.SphereSize}, std::pair{"line-width", &o.LineWidth},
+          std::pair{"label-size", &o.LabelSize}}) {
+        if (p.isSet(QLatin1String(name))) {
+            const double value = NumberOption(p, name, -8, 8);
+            if (value != std::floor(value))
+                Bad(QStringLiteral("--%1 takes a whole number from -8 to 8, not \"%2\".")
+                        .arg(QLatin1String(name), p.value(QLatin1String(name))));
+            *step = int(value);
+        }
+    }
     o.SecondGrid = p.isSet(QStringLiteral("second-grid"));
+    if (p.isSet(QStringLiteral("record-system")))
+        o.RecordSystem = SystemOption(p.value(QStringLiteral("record-system")), "record-system");
+    if (p.isSet(QStringLiteral("lines-switch")))
+        o.LinesOn = SwitchOption(p, "lines-switch");
+    if (p.isSet(QStringLiteral("labels-switch")))
+        o.LabelsOn = SwitchOption(p, "labels-switch");
+    o.Map = p.value(QStringLiteral("map")).trimmed();
+    const QStringList about = p.values(QStringLiteral("about"));
+    const QStringList notes = p.values(QStringLiteral("note"));
+    if (about.size() > 4)
+        Bad(QStringLiteral("--about can be given at most 4 times: the header has 4 lines for "
+                           "people."));
+    if (notes.size() > 2)
+        Bad(QStringLiteral("--note can be given at most 2 times: the header has 2 notes."));
+    o.About.assign(about.begin(), about.end());
+    o.Notes.assign(notes.begin(), notes.end());
+    o.LegendCounts = !p.isSet(QStringLiteral("plain-legend"));
 }
 
 QString DefaultOutput(const QString& input) {
@@ -274,10 +340,12 @@ Conversion:
   --h0 H0                 Hubble constant in km/s/Mpc for redshifts (default 70)
   --colour NAME           one colour for every galaxy
   --colour-map MAP        colours by hand: "E=Orange,S0=Yellow,Sa=Blue"; other
-                          values go to one "Other" row
+                          values go to one "Other" row; a value in double
+                          quotes may hold commas; several add up
   --labels RULE           all, none, nearest:N or brightest:N: whose labels show
                           always (default: all for 20 galaxies or fewer, else
-                          the 20 nearest, or brightest with magnitudes)
+                          the 20 nearest, or brightest with magnitudes); or
+                          column:NAME, each row's always, follow or never
   --keep RULE             nearest, brightest or first: which 5800 rows a larger
                           table keeps (default nearest)
 
@@ -287,10 +355,25 @@ Header:
                           table's own)
   --display-unit UNIT     unit of the scene and its captions (default: one that
                           gives short numbers)
-  --camera Z              camera distance, -120 to -10 (default: the whole set
-                          in view)
-  --grid-raise H          grid height, -50 to 50 (default: as the camera needs)
+  --camera Z              camera distance, -120 to -10, or default for the
+                          viewer's own (default: the whole set in view)
+  --grid-raise H          grid height, -50 to 50, or default for the viewer's
+                          own (default: as the camera needs)
+  --sphere-size STEP, --line-width STEP, --label-size STEP
+                          size steps, -8 to 8 (default 0)
   --second-grid           show the second grid, at the display system's plane
+  --lines-switch ON|OFF   the Drop lines switch at the start (default on)
+  --labels-switch ON|OFF  the Labels switch at the start (default: as --labels)
+  --map NAME              the map the set is drawn over (a map in the list's folder)
+  --about TEXT            a line for people at the top (up to 4 times)
+  --note TEXT             a note in the header (up to 2 times)
+  --plain-legend          legend rows without the number of galaxies
+
+Records:
+  --record-system SYSTEM  the sky system the records are written in (default:
+                          the one shown)
+  --type COLUMN           a text for each galaxy's "Type" line
+  --ids COLUMN            a text for each galaxy's "Identifiers" line
 
 Reading:
   --format FORMAT         csv, vizier, votable or fits, if the content misleads

@@ -1,13 +1,19 @@
 #!/usr/bin/env python3
-"""Builds the sample galaxy sets that ship with Orvanta.
+"""Makes the sample galaxy sets that ship with Orvanta, with orvanta-import.
 
-Reads the two reference tables (positions and distances of real galaxies) and writes
-"Orvanta List.txt" and one set file per sample set into data/. The output is deterministic:
-running the script twice gives identical files.
+Reads the two reference tables (positions and distances of real galaxies), picks the galaxies
+of each sample (the Local Group, the Messier galaxies, ...), names and classifies them, and
+writes each selection as a CSV table. orvanta-import then makes the set file from that table,
+as it would from any user's catalogue: it converts the J2000 positions to the B1950 ones the
+set files hold (with the IAU's routines), checks the set by reading it back and writes it
+through a temporary file. Every command is printed before it runs, so each one can be run by
+hand. Finally "Orvanta List.txt" names the sets. The output is deterministic.
 
-    python3 tools/samples/make_sample_sets.py            # write the sets, then check them
-    python3 tools/samples/make_sample_sets.py --check    # only check the files already in data/
+    python3 tools/samples/make_sample_sets.py --import build/bin/orvanta-import
+    python3 tools/samples/make_sample_sets.py --import ... --compare OLD_DATA_DIR
+        # also: how far each position moved against an earlier set of samples
 
+`cmake --build build --target samples` builds orvanta-import and runs this script.
 Standard library only.
 """
 
@@ -15,20 +21,21 @@ import argparse
 import csv
 import math
 import re
+import shlex
+import subprocess
 import sys
+import tempfile
 from dataclasses import dataclass, field
 from pathlib import Path
 
 REPO_DIR = Path(__file__).resolve().parents[2]
 DEFAULT_SOURCE_DIR = REPO_DIR.parent / "shared" / "data"
 DEFAULT_OUT_DIR = REPO_DIR / "data"
+DEFAULT_IMPORT = REPO_DIR / "build" / "bin" / "orvanta-import"
 
 CATALOGUE_FILE = "galaxies_with_distances.tsv"
 SATELLITES_FILE = "milky_way_satellites.tsv"
 LIST_FILE = "Orvanta List.txt"
-
-CAPTION_WIDTH = 29  # the reader takes every value from column 30 on
-MAX_RECORDS = 5800  # capacity of the viewer's per-galaxy storage
 EOL = "\r\n"
 
 CATALOGUE_CREDIT = (
@@ -36,8 +43,8 @@ CATALOGUE_CREDIT = (
 )
 SATELLITES_CREDIT = "Milky Way satellites: galpy named_objects (BSD-3-Clause)"
 EPOCH_NOTE = (
-    "Right ascension in decimal hours, declination in degrees, equinox B1950 "
-    "(precessed from J2000); values from column 30"
+    "Right ascension in decimal hours, declination in degrees, FK4 B1950 "
+    "(from J2000 by orvanta-import); values from column 30"
 )
 
 # The reference point for our own galaxy: Sgr A* (J2000) at the distance measured by the
@@ -45,52 +52,6 @@ EPOCH_NOTE = (
 GALACTIC_CENTRE_RA = 266.416837
 GALACTIC_CENTRE_DEC = -29.007810
 GALACTIC_CENTRE_KPC = 8.2
-
-COLOURS = (
-    "Red RedOrange Orange OrangeYellow Yellow YellowGreen Green GreenBlue Blue "
-    "BluePurple Purple Brown White Pink Salmon Gray DarkGray DarkBlue Default"
-).split()
-UNITS = ("AU", "ly", "kly", "Mly", "Gly", "pc", "kpc", "Mpc", "Gpc")
-SYSTEMS = ("Equatorial", "Galactic", "Supergalactic")
-SIZE_TEXTS = tuple(str(n) for n in range(-8, 9))
-POLICIES = ("always", "never", "follow")
-
-# ---------------------------------------------------------------------------------------
-# Precession J2000 -> B1950 (IAU 1976, Lieske et al. 1977)
-# ---------------------------------------------------------------------------------------
-
-JD_J2000 = 2451545.0
-JD_B1950 = 2433282.4235
-
-
-def precession_matrix(jd_to):
-    """Rotation from the mean equator and equinox of J2000 to that of the date jd_to."""
-    t = (jd_to - JD_J2000) / 36525.0
-    arcsec = math.pi / (180.0 * 3600.0)
-    zeta = (2306.2181 * t + 0.30188 * t * t + 0.017998 * t ** 3) * arcsec
-    z = (2306.2181 * t + 1.09468 * t * t + 0.018203 * t ** 3) * arcsec
-    theta = (2004.3109 * t - 0.42665 * t * t - 0.041833 * t ** 3) * arcsec
-    cz, sz = math.cos(z), math.sin(z)
-    ct, st = math.cos(theta), math.sin(theta)
-    cs, ss = math.cos(zeta), math.sin(zeta)
-    return (
-        (cz * ct * cs - sz * ss, -cz * ct * ss - sz * cs, -cz * st),
-        (sz * ct * cs + cz * ss, -sz * ct * ss + cz * cs, -sz * st),
-        (st * cs, -st * ss, ct),
-    )
-
-
-B1950_FROM_J2000 = precession_matrix(JD_B1950)
-
-
-def j2000_to_b1950(ra_deg, dec_deg):
-    """Precesses a J2000 position to B1950; the viewer's sky transforms are B1950 ones."""
-    ra, dec = math.radians(ra_deg), math.radians(dec_deg)
-    v = (math.cos(dec) * math.cos(ra), math.cos(dec) * math.sin(ra), math.sin(dec))
-    x, y, z = (sum(row[i] * v[i] for i in range(3)) for row in B1950_FROM_J2000)
-    ra_out = math.degrees(math.atan2(y, x)) % 360.0
-    dec_out = math.degrees(math.atan2(z, math.hypot(x, y)))
-    return ra_out, dec_out
 
 
 # ---------------------------------------------------------------------------------------
@@ -112,7 +73,6 @@ class Galaxy:
     magnitude: float = 99.0
     from_satellite_list: bool = False
     own_name: bool = False  # proper_name is a nickname of this galaxy alone
-    precess: bool = True  # False for the origin, whose direction means nothing
 
 
 def parse_number(text):
@@ -313,7 +273,7 @@ def spiral_family_class(text):
 
 
 # ---------------------------------------------------------------------------------------
-# Set model and writer
+# A sample: its galaxies and what its header says
 # ---------------------------------------------------------------------------------------
 
 
@@ -321,7 +281,6 @@ def spiral_family_class(text):
 class Record:
     galaxy: Galaxy
     colour: str
-    line_policy: str = "follow"
     label_policy: str = "follow"
 
 
@@ -332,111 +291,15 @@ class GalaxySetFile:
     title: str
     display_system: str
     display_unit: str
-    legend: list  # (colour, text)
+    legend: list  # (colour, text); a record's colour picks its row
     records: list
-    input_unit: str = "kpc"
-    input_system: str = "Equatorial"
-    default_colour: str = "Blue"
     sphere_step: str = "0"
     line_step: str = "0"
-    label_step: str = "0"
     lines_on: bool = True
     labels_on: bool = True
     second_grid_on: bool = False
-    camera_z: str = "Default"
-    grid_raise: str = "Default"
-    map_name: str = "none"
+    map_name: str = ""
     notes: list = field(default_factory=lambda: ["", ""])  # file lines 20 and 21
-
-
-def caption(text):
-    if len(text) > CAPTION_WIDTH:
-        raise ValueError(f"caption longer than {CAPTION_WIDTH} characters: {text!r}")
-    return text.ljust(CAPTION_WIDTH)
-
-
-def plain_number(value, decimals):
-    """Fixed-point text without exponent, trailing zeros or a negative zero."""
-    text = f"{value:.{decimals}f}"
-    if "." in text:
-        text = text.rstrip("0").rstrip(".")
-    return "0" if text in ("-0", "") else text
-
-
-def hours_text(ra_deg):
-    text = f"{(ra_deg / 15.0) % 24.0:.6f}"
-    return "0.000000" if text == "24.000000" else text
-
-
-def degrees_text(dec_deg):
-    text = f"{dec_deg:.6f}"
-    return "0.000000" if text == "-0.000000" else text
-
-
-def header_lines(s):
-    on_off = {True: "true", False: "false"}
-    values = [
-        ("Title", s.title),
-        ("Distance unit of records", s.input_unit),
-        ("Sky system of records", s.input_system),
-        ("Sky system shown", s.display_system),
-        ("Distance unit shown", s.display_unit),
-        ("Default colour", s.default_colour),
-        ("Sphere size (-8 to 8)", s.sphere_step),
-        ("Drop line width (-8 to 8)", s.line_step),
-        ("Label size (-8 to 8)", s.label_step),
-        ("Drop lines on", on_off[s.lines_on]),
-        ("Labels on", on_off[s.labels_on]),
-        ("Second grid on", on_off[s.second_grid_on]),
-        ("Camera distance (-120..-10)", s.camera_z),
-        ("Grid raise (-50..50)", s.grid_raise),
-        ("Map", s.map_name),
-    ]
-    lines = list(s.about)
-    lines += [caption(label) + value for label, value in values]
-    lines += [caption("Note") + note for note in s.notes]
-    return lines
-
-
-def legend_lines(s):
-    if not s.legend:
-        return ["No legend"]
-    lines = ["Legend (colour, meaning)"]
-    lines += [caption(colour) + text for colour, text in s.legend]
-    lines.append(caption("&&&") + "end of legend")
-    lines.append(f"Galaxies follow, ten lines each ({len(s.records)} records)")
-    return lines
-
-
-def record_lines(record, unit):
-    g = record.galaxy
-    ra, dec = j2000_to_b1950(g.ra_deg, g.dec_deg) if g.precess else (g.ra_deg, g.dec_deg)
-    return [
-        "-----",
-        caption("Name") + g.name,
-        caption("Right ascension (h, B1950)") + hours_text(ra),
-        caption("Declination (deg, B1950)") + degrees_text(dec),
-        caption(f"Distance ({unit})") + plain_number(g.dist_kpc, 6),
-        caption("Colour") + record.colour,
-        caption("Drop line") + record.line_policy,
-        caption("Label") + record.label_policy,
-        caption("Type") + g.type_text,
-        caption("Identifiers") + g.ids_text,
-    ]
-
-
-def set_file_text(s):
-    if s.input_unit != "kpc":
-        raise ValueError("the source tables give distances in kpc")
-    lines = header_lines(s) + legend_lines(s)
-    for record in s.records:
-        lines += record_lines(record, s.input_unit)
-    return "".join(line + EOL for line in lines)
-
-
-def write_text(path, text, encoding):
-    with open(path, "w", encoding=encoding, newline="") as handle:
-        handle.write(text)
 
 
 # ---------------------------------------------------------------------------------------
@@ -469,8 +332,7 @@ def milky_way():
 
 
 def the_sun():
-    return Galaxy("Sun", 0.0, 0.0, 0.0, "sun", "Observer, origin of the scene", "Sun",
-                  precess=False)
+    return Galaxy("Sun", 0.0, 0.0, 0.0, "sun", "Observer, origin of the scene", "Sun")
 
 
 def kind_legend(galaxies):
@@ -677,194 +539,148 @@ def nearest_satellites(satellites):
     )
 
 
-def build_sets(source_dir):
+def read_tables(source_dir):
     skipped = []
     catalogue = read_catalogue(source_dir / CATALOGUE_FILE, skipped)
     satellites = read_satellites(source_dir / SATELLITES_FILE, skipped)
-    sets = [
+    return catalogue, satellites, skipped
+
+
+def build_sets(catalogue, satellites):
+    return [
         local_group(catalogue, satellites),
         messier_galaxies(catalogue),
         within_10_mpc(catalogue),
         measured_distances(catalogue),
         nearest_satellites(satellites),
     ]
-    return sets, skipped
 
 
 # ---------------------------------------------------------------------------------------
-# Self-check: reads the files back by the viewer's column-30 rule
+# Tables and commands
 # ---------------------------------------------------------------------------------------
 
-PLAIN_NUMBER = re.compile(r"-?\d+(\.\d+)?")
+TABLE_COLUMNS = ("name", "ra_j2000_deg", "dec_j2000_deg", "dist_kpc", "legend", "label",
+                 "type", "ids")
 
 
-class CheckError(Exception):
-    pass
+def write_table(s, path):
+    """The sample as a CSV table: one row per record, in the set's order."""
+    legend_text = {colour: text for colour, text in s.legend}
+    with open(path, "w", encoding="utf-8", newline="") as handle:
+        writer = csv.writer(handle, lineterminator="\n")
+        writer.writerow(TABLE_COLUMNS)
+        for r in s.records:
+            g = r.galaxy
+            writer.writerow([g.name, repr(g.ra_deg), repr(g.dec_deg), repr(g.dist_kpc),
+                             legend_text[r.colour], r.label_policy, g.type_text, g.ids_text])
 
 
-def expect(condition, message):
-    if not condition:
-        raise CheckError(message)
+def colour_map(legend):
+    # Quoted, since legend texts hold commas: "Milky Way (centre, 8.2 kpc)".
+    return ",".join(f'"{text}"={colour}' for colour, text in legend)
 
 
-def read_crlf_lines(path):
-    data = path.read_bytes()
-    expect(not data.startswith(b"\xef\xbb\xbf"), f"{path.name}: starts with a byte-order mark")
-    expect(data.endswith(b"\r\n"), f"{path.name}: last line does not end with CR LF")
-    expect(data.count(b"\n") == data.count(b"\r\n") == data.count(b"\r"),
-           f"{path.name}: a line end other than CR LF")
-    return data.decode("utf-8").split("\r\n")[:-1]
+def import_command(tool, s, table, out_dir):
+    on_off = {True: "on", False: "off"}
+    command = [str(tool), str(table), "-o", str(out_dir / f"{s.name}.txt"), "--force",
+               "--name", "name", "--distance", "dist_kpc", "--frame", "fk5",
+               "--record-system", "equatorial", "--display-system", s.display_system,
+               "--display-unit", s.display_unit, "--title", s.title,
+               "--colour-by", "legend", "--colour-map", colour_map(s.legend), "--plain-legend",
+               "--labels", "column:label", "--type", "type", "--ids", "ids",
+               "--camera", "default", "--grid-raise", "default",
+               "--sphere-size", s.sphere_step, "--line-width", s.line_step,
+               "--lines-switch", on_off[s.lines_on], "--labels-switch", on_off[s.labels_on]]
+    if s.second_grid_on:
+        command.append("--second-grid")
+    if s.map_name:
+        command += ["--map", s.map_name]
+    for line in s.about:
+        command += ["--about", line]
+    for note in s.notes:
+        command += ["--note", note]
+    return command
 
 
-def value_of(line):
-    return line[CAPTION_WIDTH:]
-
-
-def number_in(text, low, high, what):
-    expect(PLAIN_NUMBER.fullmatch(text) is not None, f"{what}: {text!r} is not a plain number")
-    value = float(text)
-    expect(low <= value <= high, f"{what}: {value} outside {low}..{high}")
-    return value
-
-
-def check_header(lines, where):
-    expect(len(lines) >= 22, f"{where}: fewer than 22 header lines")
-    for number in range(5, 22):
-        line = lines[number - 1]
-        expect(len(line) >= CAPTION_WIDTH and line[CAPTION_WIDTH - 1] == " ",
-               f"{where} line {number}: caption not padded to {CAPTION_WIDTH} characters")
-    v = {number: value_of(lines[number - 1]) for number in range(5, 20)}
-    expect(v[5] and v[5] == v[5].rstrip(), f"{where}: title empty or with trailing blanks")
-    expect(v[6] in UNITS and v[9] in UNITS, f"{where}: unknown distance unit")
-    expect(v[7] in SYSTEMS and v[8] in SYSTEMS, f"{where}: unknown sky system")
-    expect(v[10] in COLOURS, f"{where}: unknown default colour {v[10]!r}")
-    for number in (11, 12, 13):
-        expect(v[number] in SIZE_TEXTS, f"{where} line {number}: bad size {v[number]!r}")
-    for number in (14, 15, 16):
-        expect(v[number] in ("true", "false"), f"{where} line {number}: {v[number]!r}")
-    if v[17] != "Default":
-        number_in(v[17], -120, -10, f"{where} camera")
-    if v[18] != "Default":
-        number_in(v[18], -50, 50, f"{where} grid raise")
-    map_name = v[19]
-    expect(map_name == map_name.rstrip(), f"{where}: map name with trailing blanks")
-    return map_name
-
-
-def check_legend(lines, where):
-    """Returns the index of the first record line."""
-    if not lines[21].startswith("Legend"):
-        return 22
-    index = 22
-    while True:
-        expect(index < len(lines), f"{where}: legend without its &&& row")
-        key = lines[index][:CAPTION_WIDTH].rstrip()
-        index += 1
-        if key == "&&&":
-            return index + 1  # the line after the end row is not read
-        expect(key in COLOURS, f"{where} line {index}: unknown legend colour {key!r}")
-        expect(value_of(lines[index - 1]).strip(), f"{where} line {index}: empty legend text")
-
-
-def check_record(record, where):
-    name = value_of(record[1]).rstrip()
-    expect(name and not name.startswith("*"), f"{where}: bad name {name!r}")
-    expect(len(name) <= 40, f"{where}: name longer than 40 characters")
-    number_in(value_of(record[2]).rstrip(), 0, 24, f"{where} right ascension")
-    expect(float(value_of(record[2])) < 24, f"{where}: right ascension of 24 h")
-    number_in(value_of(record[3]).rstrip(), -90, 90, f"{where} declination")
-    number_in(value_of(record[4]).rstrip(), 0, 1e9, f"{where} distance")
-    expect(value_of(record[5]) in COLOURS, f"{where}: unknown colour {value_of(record[5])!r}")
-    for line in (record[6], record[7]):
-        expect(value_of(line) in POLICIES, f"{where}: unknown policy {value_of(line)!r}")
-
-
-def check_set_file(path, out_dir, expected_records=None):
-    lines = read_crlf_lines(path)
-    map_name = check_header(lines, path.name)
-    first = check_legend(lines, path.name)
-    body = lines[first:]
-    expect(len(body) % 10 == 0, f"{path.name}: {len(body)} record lines, not a multiple of 10")
-    count = len(body) // 10
-    expect(0 < count <= MAX_RECORDS, f"{path.name}: {count} records")
-    for i in range(count):
-        check_record(body[10 * i: 10 * i + 10], f"{path.name} record {i + 1}")
-    if expected_records is not None:
-        expect(count == expected_records, f"{path.name}: {count} of {expected_records} records")
-    warnings = []
-    if map_name not in ("none", "None") and not (out_dir / f"{map_name}.txt").exists():
-        warnings.append(f"{path.name}: map description {map_name}.txt not found (yet)")
-    return count, warnings
-
-
-def check_list_file(out_dir):
-    path = out_dir / LIST_FILE
-    lines = read_crlf_lines(path)
-    expect(path.read_bytes().isascii(), f"{LIST_FILE}: not plain ASCII")
-    expect(lines, f"{LIST_FILE}: no set named")
-    for name in lines:
-        expect(name and name == name.strip(), f"{LIST_FILE}: bad name {name!r}")
-        expect((out_dir / f"{name}.txt").is_file(), f"{LIST_FILE}: {name}.txt missing")
-    return lines
-
-
-def check_precession():
-    # Reference points: the north galactic pole of the B1950 galactic system and M31.
-    cases = [((192.859508, 27.128336), (192.25, 27.4), 0.01),
-             ((10.684708, 41.268750), (10.0, 40.9833), 0.03)]
-    for (ra, dec), (ra_ref, dec_ref), tolerance in cases:
-        ra_b, dec_b = j2000_to_b1950(ra, dec)
-        expect(abs(ra_b - ra_ref) < tolerance and abs(dec_b - dec_ref) < tolerance,
-               f"precession of ({ra}, {dec}) gave ({ra_b:.4f}, {dec_b:.4f})")
-
-
-def check_all(out_dir, expected=None):
-    check_precession()
-    names = check_list_file(out_dir)
-    warnings = []
-    for name in names:
-        count, more = check_set_file(out_dir / f"{name}.txt", out_dir,
-                                     expected.get(name) if expected else None)
-        warnings += more
-        print(f"  {name}: {count} records")
-    return warnings
-
-
-# ---------------------------------------------------------------------------------------
-
-
-def write_sets(sets, out_dir):
+def write_sets(sets, tool, out_dir):
     out_dir.mkdir(parents=True, exist_ok=True)
+    with tempfile.TemporaryDirectory(prefix="orvanta-samples-") as folder:
+        for s in sets:
+            table = Path(folder) / f"{s.name}.csv"
+            write_table(s, table)
+            command = import_command(tool, s, table, out_dir)
+            print("$ " + shlex.join(command), flush=True)
+            subprocess.run(command, check=True)
+    with open(out_dir / LIST_FILE, "w", encoding="ascii", newline="") as handle:
+        handle.write("".join(s.name + EOL for s in sets))
+    print(f"wrote {LIST_FILE}: {', '.join(s.name for s in sets)}")
+
+
+# ---------------------------------------------------------------------------------------
+# Against earlier samples
+# ---------------------------------------------------------------------------------------
+
+
+def record_positions(path):
+    """(name, ra hours, dec degrees, distance) of each record, by the column-30 rule."""
+    lines = path.read_text(encoding="utf-8").splitlines()
+    start = next(i for i, line in enumerate(lines) if line.startswith("-----"))
+    records = []
+    for i in range(start, len(lines) - 9, 10):
+        value = [lines[i + k][29:].strip() for k in range(1, 5)]
+        records.append((value[0], float(value[1]), float(value[2]), float(value[3])))
+    return records
+
+
+def separation_arcsec(ra1_h, dec1, ra2_h, dec2):
+    a = [math.radians(x) for x in (ra1_h * 15, dec1, ra2_h * 15, dec2)]
+    v = [(math.cos(d) * math.cos(r), math.cos(d) * math.sin(r), math.sin(d))
+         for r, d in ((a[0], a[1]), (a[2], a[3]))]
+    chord = math.dist(v[0], v[1])
+    return math.degrees(2 * math.asin(min(1.0, chord / 2))) * 3600
+
+
+def compare(sets, new_dir, old_dir):
+    worst = 0.0
     for s in sets:
-        expect(len(s.records) <= MAX_RECORDS, f"{s.name}: too many records")
-        write_text(out_dir / f"{s.name}.txt", set_file_text(s), "utf-8")
-    write_text(out_dir / LIST_FILE, "".join(s.name + EOL for s in sets), "ascii")
+        new = record_positions(new_dir / f"{s.name}.txt")
+        old = record_positions(old_dir / f"{s.name}.txt")
+        if [r[0] for r in new] != [r[0] for r in old]:
+            raise ValueError(f"{s.name}: the records differ from {old_dir}")
+        # At distance 0 (the Sun) a direction means nothing.
+        moved = [separation_arcsec(n[1], n[2], o[1], o[2])
+                 for n, o in zip(new, old) if n[3] > 0]
+        distances = max(abs(n[3] - o[3]) for n, o in zip(new, old))
+        print(f"{s.name}: {len(new)} records, positions moved at most {max(moved):.3f}\" "
+              f"(median {sorted(moved)[len(moved) // 2]:.3f}\"), distances by {distances:g} kpc")
+        worst = max(worst, max(moved))
+    return worst
 
 
 def main(argv=None):
-    parser = argparse.ArgumentParser(description="Write the sample galaxy sets.")
+    parser = argparse.ArgumentParser(description="Make the sample galaxy sets.")
+    parser.add_argument("--import", dest="tool", type=Path, default=DEFAULT_IMPORT,
+                        help="the orvanta-import program (default: %(default)s)")
     parser.add_argument("--source", type=Path, default=DEFAULT_SOURCE_DIR,
                         help="folder of the reference tables (default: %(default)s)")
     parser.add_argument("--out", type=Path, default=DEFAULT_OUT_DIR,
                         help="folder for the list and set files (default: %(default)s)")
-    parser.add_argument("--check", action="store_true",
-                        help="only check the files already in the output folder")
+    parser.add_argument("--compare", type=Path,
+                        help="a folder of earlier samples to measure the positions against")
     args = parser.parse_args(argv)
     try:
-        expected = None
-        if not args.check:
-            sets, skipped = build_sets(args.source)
-            for entry in skipped:
-                print(f"skipped (invalid numbers): {entry}")
-            write_sets(sets, args.out)
-            expected = {s.name: len(s.records) for s in sets}
-            print(f"wrote {len(sets)} sets and {LIST_FILE} to {args.out}")
-        for warning in check_all(args.out, expected):
-            print(f"warning: {warning}")
-    except (CheckError, OSError, KeyError, ValueError) as error:
+        catalogue, satellites, skipped = read_tables(args.source)
+        for entry in skipped:
+            print(f"skipped (invalid numbers): {entry}")
+        sets = build_sets(catalogue, satellites)
+        write_sets(sets, args.tool, args.out)
+        if args.compare and compare(sets, args.out, args.compare) > 1.0:
+            print("error: a position moved by more than 1 arcsecond", file=sys.stderr)
+            return 1
+    except (OSError, KeyError, ValueError, subprocess.CalledProcessError) as error:
         print(f"error: {error}", file=sys.stderr)
         return 1
-    print("check passed")
     return 0
 
 
