@@ -35,6 +35,12 @@ SceneView::SceneView(QWidget* parent, Surface surface) : QWidget(parent) {
 SceneView::~SceneView() {
     if (scene_)
         scene_->SetChangeListener(nullptr);
+    // The GL window still gets events while it is destroyed (it is hidden) and hands them
+    // to this view: destroy it while the view is whole, not later among the base class's
+    // children.
+    delete container_;
+    container_ = nullptr;
+    window_ = nullptr;
 }
 
 // The frame is drawn from a posted call, so that changes made one after the other in the

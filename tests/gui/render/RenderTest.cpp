@@ -259,6 +259,21 @@ TEST(Render, ChangesAreDrawnAtOnceAndTogether) {
     }
 }
 
+// The GL window hears of its own end (it is hidden) while the view is being destroyed; it
+// must not hand that to the part of the view already gone (the sanitizers' build checks).
+TEST(Render, ViewDestroyedWhileShownEndsCleanly) {
+    for (SceneView::Surface surface : {SceneView::Surface::Window, SceneView::Surface::Widget}) {
+        QWidget window;
+        window.resize(160, 120);
+        auto view = std::make_unique<SceneView>(&window, surface);
+        view->setGeometry(0, 0, 160, 120);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        view.reset();
+        EXPECT_TRUE(window.findChildren<QWidget*>().isEmpty());
+    }
+}
+
 TEST(Render, SceneDestroyedBeforeItsViewLeavesTheBackground) {
     RenderHarness h;
     auto scene = std::make_unique<Scene>();
