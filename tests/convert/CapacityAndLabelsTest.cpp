@@ -87,15 +87,15 @@ TEST(Labels, NearestOrBrightestShownAlways) {
     EXPECT_EQ(bright.Contents.Records[0].LabelPolicy, ShowPolicy::Always);        // magnitude 0
     EXPECT_EQ(bright.Contents.Records[29].LabelPolicy, ShowPolicy::FollowToggle); // 203 % 30 = 23
 
-    EXPECT_EQ(Always(Convert(Rows(30, false), KeepRule::Nearest, {Kind::Nearest, 3})), 3);
-    EXPECT_EQ(Always(Convert(Rows(30, true), KeepRule::Nearest, {Kind::Brightest, 2})), 2);
-    const ImportedSet all = Convert(Rows(30, false), KeepRule::Nearest, {Kind::All, 0});
+    EXPECT_EQ(Always(Convert(Rows(30, false), KeepRule::Nearest, {Kind::Nearest, 3, {}})), 3);
+    EXPECT_EQ(Always(Convert(Rows(30, true), KeepRule::Nearest, {Kind::Brightest, 2, {}})), 2);
+    const ImportedSet all = Convert(Rows(30, false), KeepRule::Nearest, {Kind::All, 0, {}});
     EXPECT_EQ(Always(all), 0);
     EXPECT_TRUE(all.Contents.LabelsOn);
-    const ImportedSet none = Convert(Rows(5, false), KeepRule::Nearest, {Kind::None, 0});
+    const ImportedSet none = Convert(Rows(5, false), KeepRule::Nearest, {Kind::None, 0, {}});
     EXPECT_EQ(Always(none), 0);
     EXPECT_FALSE(none.Contents.LabelsOn);
-    EXPECT_THROW(Convert(Rows(5, false), KeepRule::Nearest, {Kind::Brightest, 2}), ImportError);
+    EXPECT_THROW(Convert(Rows(5, false), KeepRule::Nearest, {Kind::Brightest, 2, {}}), ImportError);
 }
 
 TEST(Labels, RulesAsTyped) {
