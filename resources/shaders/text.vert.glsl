@@ -4,7 +4,7 @@
 layout(location = 0) in vec2 a_position;  // in the text's natural box
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in float a_text;
-layout(location = 3) in float a_atlas;    // 0: glyph atlas, 1: label atlas
+layout(location = 3) in float a_atlas;    // atlas layer: 0 glyphs, 1 labels
 uniform samplerBuffer u_texts;   // five texels a text: see TextRecord
 uniform samplerBuffer u_frames;  // three texels (rows) a frame
 uniform mat4 u_viewProj;

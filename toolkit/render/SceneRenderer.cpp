@@ -14,8 +14,7 @@ namespace tk {
 
 namespace {
 
-enum TextureUnit { MaterialUnit = 0, TextUnit = 1, AtlasUnit = 2, PlaneUnit = 3, FrameUnit = 4,
-                   LabelUnit = 5 };
+enum TextureUnit { MaterialUnit = 0, TextUnit = 1, AtlasUnit = 2, PlaneUnit = 3, FrameUnit = 4 };
 
 // Compiles and links the program of the stage files NAME.vert.glsl and NAME.frag.glsl.
 std::unique_ptr<QOpenGLShaderProgram> BuildProgram(const char* stages, const char* name) {
@@ -65,9 +64,8 @@ SceneRenderer::~SceneRenderer() {
     glDeleteBuffers(1, &materialBuffer_);
     glDeleteBuffers(1, &textBuffer_);
     glDeleteBuffers(1, &frameBuffer_);
-    GLuint textures[] = {materialTexture_, textTexture_, frameTexture_, atlasTexture_,
-                         labelTexture_};
-    glDeleteTextures(5, textures);
+    GLuint textures[] = {materialTexture_, textTexture_, frameTexture_, atlasTexture_};
+    glDeleteTextures(4, textures);
     for (const PlaneTexture& t : std::as_const(planeTextures_))
         glDeleteTextures(1, &t.Id);
 }
@@ -138,13 +136,12 @@ void SceneRenderer::Initialize() {
     materialBuffer_ = buffers[0];
     textBuffer_ = buffers[1];
     frameBuffer_ = buffers[2];
-    GLuint textures[5];
-    glGenTextures(5, textures);
+    GLuint textures[4];
+    glGenTextures(4, textures);
     materialTexture_ = textures[0];
     textTexture_ = textures[1];
     frameTexture_ = textures[2];
     atlasTexture_ = textures[3];
-    labelTexture_ = textures[4];
     for (auto [texture, buffer] :
          {std::pair{materialTexture_, materialBuffer_}, std::pair{textTexture_, textBuffer_},
           std::pair{frameTexture_, frameBuffer_}}) {
@@ -153,14 +150,12 @@ void SceneRenderer::Initialize() {
         glBindTexture(GL_TEXTURE_BUFFER, texture);
         glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, buffer);
     }
-    // Both atlases shrink through mipmaps: far labels stay smooth instead of flickering.
-    for (GLuint atlas : {atlasTexture_, labelTexture_}) {
-        glBindTexture(GL_TEXTURE_2D, atlas);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    }
+    // Texts shrink through mipmaps: far labels stay smooth instead of flickering.
+    glBindTexture(GL_TEXTURE_2D_ARRAY, atlasTexture_);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 // Attribute 0: the shared quad corner; then the per-instance attributes, tightly packed.
@@ -250,22 +245,34 @@ void SceneRenderer::UploadTexts(unsigned changes, unsigned selected) {
         UploadBuffer(frameBuffer_, frames.data(), frames.size() * sizeof(TextFrame),
                      frameCapacity_);
     }
-    if (texts.Glyphs().Revision() != atlasRevision_) {
-        UploadAtlas(atlasTexture_, texts.Glyphs().Image());
-        atlasRevision_ = texts.Glyphs().Revision();
-    }
-    if (texts.Labels().Revision() != labelRevision_) {
-        UploadAtlas(labelTexture_, texts.Labels().Image());
-        labelRevision_ = texts.Labels().Revision();
-    }
+    if (texts.Glyphs().Revision() != atlasRevision_ || texts.Labels().Revision() != labelRevision_)
+        UploadAtlases();
 }
 
-void SceneRenderer::UploadAtlas(GLuint texture, const QImage& image) {
-    glBindTexture(GL_TEXTURE_2D, texture);
+// The glyph atlas and the label atlas as the two layers of one texture, as high as the
+// taller one (the quads' texture coordinates are made for that height).
+void SceneRenderer::UploadAtlases() {
+    const TextLists& texts = lists_.Texts();
+    const int height = texts.AtlasHeight();
+    glActiveTexture(GL_TEXTURE0 + AtlasUnit);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, atlasTexture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, image.width(), image.height(), 0, GL_RED,
-                 GL_UNSIGNED_BYTE, image.constBits());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    if (height != atlasTextureHeight_) {
+        // Empty below the shorter atlas, so that its mipmaps shrink nothing else into it.
+        const std::vector<uchar> empty(size_t(GlyphAtlas::Width) * size_t(height) * 2, 0);
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_R8, GlyphAtlas::Width, height, 2, 0, GL_RED,
+                     GL_UNSIGNED_BYTE, empty.data());
+        atlasTextureHeight_ = height;
+    }
+    int layer = 0;
+    for (const QImage* image : {&texts.Glyphs().Image(), &texts.Labels().Image()}) {
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer++, image->width(),
+                        std::min(image->height(), height), 1, GL_RED, GL_UNSIGNED_BYTE,
+                        image->constBits());
+    }
+    glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+    atlasRevision_ = texts.Glyphs().Revision();
+    labelRevision_ = texts.Labels().Revision();
 }
 
 void SceneRenderer::UploadPlaneTextures(const Scene&) {
@@ -323,9 +330,7 @@ void SceneRenderer::Render(const Scene* scene, const ViewGeometry& view, QSize d
     glActiveTexture(GL_TEXTURE0 + FrameUnit);
     glBindTexture(GL_TEXTURE_BUFFER, frameTexture_);
     glActiveTexture(GL_TEXTURE0 + AtlasUnit);
-    glBindTexture(GL_TEXTURE_2D, atlasTexture_);
-    glActiveTexture(GL_TEXTURE0 + LabelUnit);
-    glBindTexture(GL_TEXTURE_2D, labelTexture_);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, atlasTexture_);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -490,7 +495,6 @@ void SceneRenderer::DrawTexts(bool screen, const ViewGeometry& view) {
     text_->setUniformValue("u_texts", int(TextUnit));
     text_->setUniformValue("u_frames", int(FrameUnit));
     text_->setUniformValue("u_atlas", int(AtlasUnit));
-    text_->setUniformValue("u_labels", int(LabelUnit));
     glBindVertexArray(textVao_[draw]);
     glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_INT, nullptr);
 }

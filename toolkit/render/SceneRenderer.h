@@ -57,7 +57,7 @@ class SceneRenderer : protected QOpenGLExtraFunctions {
     void DrawGrid(const ViewGeometry& view, float dpr);
     void DrawTexts(bool screen, const ViewGeometry& view);
     void UploadTexts(unsigned changes, unsigned selected);
-    void UploadAtlas(GLuint texture, const QImage& image);
+    void UploadAtlases();
     void DrawRings(std::span<const ScreenRing> rings, const ViewGeometry& view, QSize devicePixels);
     void SetupInstancedVao(GLuint vao, GLuint instances, const int* sizes, int count, int stride);
 
@@ -84,7 +84,8 @@ class SceneRenderer : protected QOpenGLExtraFunctions {
     size_t textCapacity_ = 0;
     GLuint frameBuffer_ = 0, frameTexture_ = 0;
     size_t frameCapacity_ = 0;
-    GLuint atlasTexture_ = 0, labelTexture_ = 0;
+    GLuint atlasTexture_ = 0; // layers: glyph atlas, label atlas
+    int atlasTextureHeight_ = 0;
     quint64 atlasRevision_ = ~0ull, labelRevision_ = ~0ull;
     struct PlaneTexture {
         GLuint Id = 0;

@@ -88,11 +88,12 @@ void TextLists::BuildQuads(const Scene& scene) {
     // Cells become texture coordinates once the atlases have their final size.
     glyphAtlasHeight_ = glyphs_.Image().height();
     labelAtlasHeight_ = labels_.Image().height();
+    static_assert(int(LabelAtlas::Width) == int(GlyphAtlas::Width), "layers of one texture");
+    const float height = float(AtlasHeight());
     for (auto& list : vertices_) {
         for (GlyphVertex& g : list) {
-            const bool label = g.Atlas != 0;
-            g.U /= float(label ? LabelAtlas::Width : GlyphAtlas::Width);
-            g.V /= float(label ? labelAtlasHeight_ : glyphAtlasHeight_);
+            g.U /= float(GlyphAtlas::Width);
+            g.V /= height;
         }
     }
 }

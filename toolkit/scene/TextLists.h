@@ -23,6 +23,7 @@
 #include <QRectF>
 #include <QVector4D>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -33,7 +34,8 @@ class Scene;
 // One corner of a quad (four per glyph or label, drawn as two indexed triangles, which costs
 // the software rasteriser less than an instanced quad): its place in the text's natural box,
 // its atlas position (0..1), the index of its text in the record table and which atlas it
-// samples (0: glyphs, 1: labels).
+// samples (0: glyphs, 1: labels). Both atlases go to the GPU as the two layers of one
+// texture, AtlasHeight() high, so that a fragment samples once without choosing.
 struct GlyphVertex {
     float X, Y;
     float U, V;
@@ -82,6 +84,7 @@ class TextLists {
     const std::vector<TextFrame>& Frames() const { return frames_; }
     const GlyphAtlas& Glyphs() const { return glyphs_; }
     const LabelAtlas& Labels() const { return labels_; }
+    int AtlasHeight() const { return std::max(glyphAtlasHeight_, labelAtlasHeight_); }
     // Whether the glyph or label atlas grew since the quads were built (their texture
     // coordinates are then stale).
     bool AtlasResized() const;
