@@ -99,9 +99,14 @@ void TextLists::BuildQuads(const Scene& scene) {
 }
 
 void TextLists::BuildRecords(const Scene& scene, bool& recordsChanged, bool& framesChanged) {
-    std::vector<TextRecord> records(items_.size());
-    std::vector<TextFrame> frames;
-    std::vector<float> frameScale;
+    // Built beside the current ones and swapped in when they differ; the vectors keep their
+    // memory from frame to frame (fresh half-megabyte blocks would cost page faults each turn).
+    std::vector<TextRecord>& records = recordScratch_;
+    std::vector<TextFrame>& frames = frameScratch_;
+    std::vector<float>& frameScale = frameScale_;
+    records.resize(items_.size());
+    frames.clear();
+    frameScale.clear();
     // Texts at the root mostly share their angles (labels turn with the camera rig).
     QHash<QByteArray, int> rootFrames;
     Point3F lastAngles;
@@ -122,6 +127,7 @@ void TextLists::BuildRecords(const Scene& scene, bool& recordsChanged, bool& fra
         const Item& item = items_[i];
         const ObjectData& d = scene.Data(item.Id);
         TextRecord& r = records[i];
+        r = TextRecord{};
         int frame = 0;
         Point3F position = d.Position, scale = d.Scale;
         if (d.Parent.IsNull()) {
@@ -168,7 +174,6 @@ void TextLists::BuildRecords(const Scene& scene, bool& recordsChanged, bool& fra
         records_.swap(records);
     if (framesChanged)
         frames_.swap(frames);
-    frameScale_.swap(frameScale);
 }
 
 void TextLists::AddGlyphs(const Item& item) {

@@ -126,6 +126,8 @@ class TextLists {
     std::vector<TextRecord> records_;
     std::vector<TextFrame> frames_;
     std::vector<float> frameScale_; // largest column length of each frame
+    std::vector<TextRecord> recordScratch_;
+    std::vector<TextFrame> frameScratch_;
     std::vector<quint32> indices_[DrawCount];
     std::vector<quint32> previous_[DrawCount];
     std::vector<Placed> placed_;
