@@ -4,9 +4,10 @@
 // a panel strip: 5800 galaxies (sphere, drop line, 10-character label) and 5800 legend rows
 // (screen sphere and text). Reports the time to build the scene model, the first frame, the
 // median frame while the rig turns (every label turned with it, as the viewer does) for the
-// full and for an empty scene, and the peak resident memory.
+// full and for an empty scene, and the peak resident memory. With --declutter, also the
+// full scene turning with the view's label declutter on.
 //
-//   bench_renderer [--frames N] [--png FILE] [--surface window|widget|both]
+//   bench_renderer [--frames N] [--png FILE] [--surface window|widget|both] [--declutter]
 #include "Scene.h"
 #include "SceneView.h"
 
@@ -195,7 +196,7 @@ std::vector<double> TurnFrames(SceneView& view, Rig& rig, const std::vector<Obje
 }
 
 struct FrameFigures {
-    double First = 0, Full = 0, Still = 0, Empty = 0;
+    double First = 0, Full = 0, Still = 0, Empty = 0, Decluttered = 0;
     int Count = 0;
     QString Renderer;
 };
@@ -204,7 +205,7 @@ struct FrameFigures {
 // see the same machine load.
 FrameFigures MeasureFrames(SceneView::Surface surface, Scene& full, Rig& fullRig,
                            const std::vector<Object>& labels, Scene& empty, Rig& emptyRig,
-                           int frames, const QString& png) {
+                           int frames, const QString& png, bool declutter) {
     QWidget window;
     window.resize(1306, 855);
     QWidget strip(&window); // stands for the panel
@@ -243,6 +244,12 @@ FrameFigures MeasureFrames(SceneView::Surface surface, Scene& full, Rig& fullRig
         still.push_back(TimeFrame(view, [&] { view.Redraw(); }));
     if (!png.isEmpty())
         view.GrabFrame().save(png);
+    if (declutter) {
+        view.SetDeclutterTexts(true);
+        TimeFrame(view, [&] { view.Redraw(); });
+        f.Decluttered = Median(TurnFrames(view, fullRig, labels, frames / 2));
+        view.SetDeclutterTexts(false);
+    }
     f.Full = Median(fullTimes);
     f.Empty = Median(emptyTimes);
     f.Still = Median(still);
@@ -259,9 +266,16 @@ int main(int argc, char** argv) {
     QString png;
     std::vector<SceneView::Surface> surfaces = {SceneView::Surface::Window,
                                                 SceneView::Surface::Widget};
-    for (int i = 1; i + 1 < argc; i += 2) {
+    bool declutter = false;
+    for (int i = 1; i < argc; ++i) {
         const QByteArray option(argv[i]);
-        const QByteArray value(argv[i + 1]);
+        if (option == "--declutter") {
+            declutter = true;
+            continue;
+        }
+        if (i + 1 >= argc)
+            break;
+        const QByteArray value(argv[++i]);
         if (option == "--frames")
             frames = std::max(4, value.toInt());
         else if (option == "--png")
@@ -313,7 +327,8 @@ int main(int argc, char** argv) {
     std::printf("| Create 17,400 bare objects | %.2f ms |\n", bareCreate);
     for (SceneView::Surface surface : surfaces) {
         const FrameFigures f =
-            MeasureFrames(surface, full, fullRig, galaxies.labels, empty, emptyRig, frames, png);
+            MeasureFrames(surface, full, fullRig, galaxies.labels, empty, emptyRig, frames, png,
+                          declutter);
         const char* name = surface == SceneView::Surface::Window ? "GL window" : "GL widget";
         if (surface == surfaces.front())
             std::printf("| Renderer | %s, window 1306 x 855, view 1306 x 765 under a 90 px "
@@ -325,6 +340,9 @@ int main(int argc, char** argv) {
                     "of %d) |\n",
                     name, f.Full, f.Count);
         std::printf("| %s: frame, full scene, nothing changed | %.1f ms |\n", name, f.Still);
+        if (declutter)
+            std::printf("| %s: frame, full scene turning, declutter on | %.1f ms (median of %d) |\n",
+                        name, f.Decluttered, std::max(1, frames / 2));
         std::printf("| %s: frame, empty scene, rig turning | %.1f ms (median of %d) |\n", name,
                     f.Empty, f.Count);
         std::printf("| %s: full / empty | %.2f |\n", name, f.Full / std::max(f.Empty, 1e-3));
