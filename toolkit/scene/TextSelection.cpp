@@ -115,7 +115,11 @@ void TextLists::SelectWorld(int index, const ViewGeometry& view, float dpr, bool
             x1 = std::max(x1, s.x());
             y1 = std::max(y1, s.y());
         }
-        placed.Window = QRectF(QPointF(x0, y0), QPointF(x1, y1));
+        // Only the part on the window can hide another text (and a text just in front of
+        // the camera may reach far beyond it).
+        const QRectF area(0, view.WindowOffset, view.ViewSize.width(), view.ViewSize.height());
+        if (std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1))
+            placed.Window = QRectF(QPointF(x0, y0), QPointF(x1, y1)).intersected(area);
     }
     placed_.push_back(placed);
 }
@@ -161,9 +165,8 @@ void TextLists::Declutter(std::vector<Placed>& placed) {
     for (int i : nearestFirst_) {
         Placed& p = placed[size_t(i)];
         const QRectF box = p.Window;
-        if (box.isEmpty() || !std::isfinite(box.width()) || !std::isfinite(box.height()) ||
-            box.width() > 1e5 || box.height() > 1e5)
-            continue; // not known: kept, and it hides nothing
+        if (box.isEmpty())
+            continue; // not known or not on the window: kept, and it hides nothing
         const bool free = cells(box, [&](quint64 key) {
             auto found = grid.constFind(key);
             if (found == grid.constEnd())
