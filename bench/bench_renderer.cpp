@@ -7,9 +7,10 @@
 // full and for an empty scene with its CPU time and page faults, and the peak resident
 // memory. A frame's time runs from the change to the frame on screen; the view draws as soon
 // as the event loop is free, so the empty frame is the view's own overhead with no update
-// timer in it.
+// timer in it. With --declutter, also the full scene turning with the view's label declutter
+// on.
 //
-//   bench_renderer [--frames N] [--png FILE] [--surface window|widget|both]
+//   bench_renderer [--frames N] [--png FILE] [--surface window|widget|both] [--declutter]
 #include "Scene.h"
 #include "SceneView.h"
 #include "SyntheticScene.h"
@@ -86,7 +87,7 @@ std::vector<FrameCost> TurnFrames(SceneView& view, Rig& rig, const std::vector<O
 }
 
 struct FrameFigures {
-    double First = 0, Full = 0, Still = 0, Empty = 0;
+    double First = 0, Full = 0, Still = 0, Empty = 0, Decluttered = 0;
     double FullCpu = 0, EmptyCpu = 0, FullFaults = 0;
     int Count = 0;
     QString Renderer;
@@ -96,7 +97,7 @@ struct FrameFigures {
 // see the same machine load.
 FrameFigures MeasureFrames(SceneView::Surface surface, Scene& full, Rig& fullRig,
                            const std::vector<Object>& labels, Scene& empty, Rig& emptyRig,
-                           int frames, const QString& png) {
+                           int frames, const QString& png, bool declutter) {
     QWidget window;
     window.resize(1306, 855);
     QWidget strip(&window); // stands for the panel
@@ -146,6 +147,12 @@ FrameFigures MeasureFrames(SceneView::Surface surface, Scene& full, Rig& fullRig
     f.FullFaults = median(fullCosts, &FrameCost::Faults);
     f.Empty = median(emptyCosts, &FrameCost::WallMs);
     f.EmptyCpu = median(emptyCosts, &FrameCost::CpuMs);
+    if (declutter) {
+        view.SetDeclutterTexts(true);
+        TimeFrame(view, [&] { view.Redraw(); });
+        f.Decluttered = median(TurnFrames(view, fullRig, labels, frames / 2), &FrameCost::WallMs);
+        view.SetDeclutterTexts(false);
+    }
     f.Still = Median(still);
     f.Count = int(fullCosts.size());
     f.Renderer = view.RendererName();
@@ -160,11 +167,20 @@ int main(int argc, char** argv) {
     QString png;
     std::vector<SceneView::Surface> surfaces = {SceneView::Surface::Window,
                                                 SceneView::Surface::Widget};
-    for (int i = 1; i + 1 < argc; i += 2) {
+    bool declutter = false;
+    for (int i = 1; i < argc; ++i) {
         const QByteArray option(argv[i]);
-        const QByteArray value(argv[i + 1]);
+        if (option == "--declutter") {
+            declutter = true;
+            continue;
+        }
+        if (i + 1 >= argc)
+            break;
+        const QByteArray value(argv[++i]);
         if (option == "--frames")
-            frames = std::max(4, value.toInt());
+            // Each of the four parts turns the rig from 1 degree on: with one frame a part, the
+            // later parts would leave the rig where it was and no frame would come.
+            frames = std::max(8, value.toInt());
         else if (option == "--png")
             png = QString::fromLocal8Bit(value);
         else if (option == "--surface" && value != "both")
@@ -212,7 +228,8 @@ int main(int argc, char** argv) {
     std::printf("| Create 17,400 bare objects | %.2f ms |\n", bareCreate);
     for (SceneView::Surface surface : surfaces) {
         const FrameFigures f =
-            MeasureFrames(surface, full, fullRig, galaxies.labels, empty, emptyRig, frames, png);
+            MeasureFrames(surface, full, fullRig, galaxies.labels, empty, emptyRig, frames, png,
+                          declutter);
         const char* name = surface == SceneView::Surface::Window ? "GL window" : "GL widget";
         if (surface == surfaces.front())
             std::printf("| Renderer | %s, window 1306 x 855, view 1306 x 765 under a 90 px "
@@ -226,6 +243,9 @@ int main(int argc, char** argv) {
         std::printf("| %s: CPU time of that frame, all threads | %.1f ms |\n", name, f.FullCpu);
         std::printf("| %s: page faults in that frame | %.0f |\n", name, f.FullFaults);
         std::printf("| %s: frame, full scene, nothing changed | %.1f ms |\n", name, f.Still);
+        if (declutter)
+            std::printf("| %s: frame, full scene turning, declutter on | %.1f ms (median of %d) |\n",
+                        name, f.Decluttered, std::max(1, frames / 2));
         std::printf(
             "| %s: frame, empty scene, rig turning (no update timer) | %.1f ms (median of %d) |\n",
             name, f.Empty, f.Count);

@@ -120,6 +120,9 @@ CommandLineResult ParseViewerCommandLine(const QStringList& arguments) {
          QStringLiteral("Size of the 3D view and of exported pictures (default: the view in the "
                         "normal window)."),
          QStringLiteral("WxH")},
+        {QStringLiteral("declutter"),
+         QStringLiteral("Where galaxy labels overlap on screen, shows only the label of the "
+                        "galaxy nearer the camera (the D key switches this in the view).")},
     });
 
     CommandLineResult result;
@@ -152,6 +155,7 @@ CommandLineResult ParseViewerCommandLine(const QStringList& arguments) {
     options.SetEntry = parser.value(QStringLiteral("set"));
     options.Script = std::move(script);
     options.Snapshot = parser.value(QStringLiteral("snapshot"));
+    options.Declutter = parser.isSet(QStringLiteral("declutter"));
     result.Error = CheckExportOptions(parser, options);
     if (result.Error.isEmpty())
         result.Options = std::move(options);

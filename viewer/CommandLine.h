@@ -35,6 +35,7 @@ struct ViewerOptions {
     int FramesPerSecond = 25;
     double Seconds = 0;
     QSize Size; // --size; empty: the view's size in the normal window
+    bool Declutter = false; // --declutter: overlapping labels leave only the nearer one
 
     bool Exports() const { return !Snapshot.isEmpty() || !FramesFolder.isEmpty(); }
     int FrameCount() const;

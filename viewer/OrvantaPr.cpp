@@ -9,6 +9,7 @@
 
 #include <Animator.h>
 #include <ErrorGuard.h>
+#include <SceneView.h>
 
 #include <QApplication>
 
@@ -59,6 +60,7 @@ int RunWindow(const ViewerOptions& options, const orvanta::ViewScript& script) {
     return tk::RunApplication([&] {
         form1 = std::make_unique<orvanta::TForm1>(ProgramFolder());
         form1->Form3DCreate(options.SetFiles, options.SetEntry);
+        form1->View()->SetDeclutterTexts(options.Declutter);
         if (options.Size.isValid())
             form1->SetViewSize(options.Size);
         if (!script.empty()) {
@@ -83,6 +85,7 @@ class Export {
     }
 
     int Run(const orvanta::ViewScript& script) {
+        form_.View()->SetDeclutterTexts(options_.Declutter);
         if (!Step([&] { form_.Form3DCreate(options_.SetFiles, options_.SetEntry); }) ||
             !Step([&] { RunScript(form_, script); }))
             return 1;

@@ -161,6 +161,12 @@ void ViewInput::OnKey(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // D: labels that overlap on screen leave only the nearer galaxy's, or all show again.
+    if (event->key() == Qt::Key_D && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        view_->SetDeclutterTexts(!view_->DeclutterTexts());
+        event->accept();
+        return;
+    }
     const BarValues values = KeyMoves(event->key(), event->modifiers(), CurrentBars());
     if (values.empty())
         return;

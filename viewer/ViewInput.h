@@ -3,7 +3,8 @@
 // A left drag turns the scene, a right drag (or Shift and a left drag) raises and lowers the
 // grid, the wheel zooms and a double click resets the view; the arrow keys turn, "+" and
 // "-" zoom and Home resets. Every one of them sets the view's track bars as the user would
-// (ViewGestures), so the bars' change handlers do the rest. Hovering a galaxy shows its facts
+// (ViewGestures), so the bars' change handlers do the rest. D switches the label declutter
+// of the view (overlapping labels leave only the nearer galaxy's) on and off. Hovering a galaxy shows its facts
 // in a tooltip, a click selects it (a ring around its sphere, its label shown), a click on
 // empty space or Esc clears the selection. The pointer's shape says what a drag would do.
 #pragma once

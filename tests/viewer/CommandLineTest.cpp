@@ -22,13 +22,14 @@ TEST(CommandLine, NoArgumentsIsTheNormalStart) {
     EXPECT_FALSE(result.Options->Exports());
     EXPECT_TRUE(result.Options->SetFiles.isEmpty());
     EXPECT_FALSE(result.Options->Size.isValid());
+    EXPECT_FALSE(result.Options->Declutter);
 }
 
 TEST(CommandLine, OptionsAreTakenAsGiven) {
     const CommandLineResult result = Parse(
         {"a.txt", "--do", "click BtnLinesOnOff", "b.txt", "--script", "-turn.txt", "--set",
          "Local Group", "--do=wait 2", "--frames", "out", "--fps", "30", "--seconds", "2.5",
-         "--size", "640x480"});
+         "--size", "640x480", "--declutter"});
     ASSERT_TRUE(result.Options) << result.Error.toStdString();
     const ViewerOptions& options = *result.Options;
     EXPECT_EQ(options.SetFiles, QStringList({"a.txt", "b.txt"}));
@@ -42,6 +43,7 @@ TEST(CommandLine, OptionsAreTakenAsGiven) {
     EXPECT_TRUE(options.Exports());
     EXPECT_EQ(options.FrameCount(), 75);
     EXPECT_EQ(options.Size, QSize(640, 480));
+    EXPECT_TRUE(options.Declutter);
 }
 
 TEST(CommandLine, WrongOptionsAreNamed) {

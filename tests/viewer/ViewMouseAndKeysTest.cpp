@@ -177,6 +177,16 @@ TEST_F(ViewMouseAndKeys, ResetByTheControlHomeAndADoubleClick) {
 
 // As moving the bar would: the rig takes the bar's angle, and the running turn goes on
 // from there on its next step.
+TEST_F(ViewMouseAndKeys, DSwitchesTheLabelDeclutterOnAndOff) {
+    EXPECT_FALSE(form->View()->DeclutterTexts()) << "off at the start";
+    QTest::keyClick(View(), Qt::Key_D);
+    EXPECT_TRUE(form->View()->DeclutterTexts());
+    QTest::keyClick(View(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_TRUE(form->View()->DeclutterTexts()) << "Ctrl+D is not D";
+    QTest::keyClick(View(), Qt::Key_D);
+    EXPECT_FALSE(form->View()->DeclutterTexts());
+}
+
 TEST_F(ViewMouseAndKeys, AGestureDuringAnAnimationIsAMoveOfTheBar) {
     form->Animator()->SetClock(tk::AnimationClock::Manual);
     form->Click(Control::BnStartAnimation);

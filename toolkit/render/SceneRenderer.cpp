@@ -14,7 +14,7 @@ namespace tk {
 
 namespace {
 
-enum TextureUnit { MaterialUnit = 0, TextUnit = 1, AtlasUnit = 2, PlaneUnit = 3 };
+enum TextureUnit { MaterialUnit = 0, TextUnit = 1, AtlasUnit = 2, PlaneUnit = 3, FrameUnit = 4 };
 
 // Compiles and links the program of the stage files NAME.vert.glsl and NAME.frag.glsl.
 std::unique_ptr<QOpenGLShaderProgram> BuildProgram(const char* stages, const char* name) {
@@ -55,16 +55,17 @@ SceneRenderer::~SceneRenderer() {
     glDeleteBuffers(1, &quad_);
     glDeleteVertexArrays(SolidShapeCount * 2, &solidVao_[0][0]);
     glDeleteBuffers(SolidShapeCount * 2, &solidBuffer_[0][0]);
-    glDeleteVertexArrays(2, glyphVao_);
-    glDeleteBuffers(2, glyphBuffer_);
-    glDeleteBuffers(1, &quadIndices_);
+    glDeleteVertexArrays(TextLists::DrawCount, textVao_);
+    glDeleteBuffers(TextLists::DrawCount, textVertices_);
+    glDeleteBuffers(TextLists::DrawCount, textIndices_);
     glDeleteVertexArrays(1, &lineVao_);
     glDeleteBuffers(1, &lineBuffer_);
     glDeleteVertexArrays(1, &planeVao_);
     glDeleteBuffers(1, &materialBuffer_);
     glDeleteBuffers(1, &textBuffer_);
-    GLuint textures[] = {materialTexture_, textTexture_, atlasTexture_};
-    glDeleteTextures(3, textures);
+    glDeleteBuffers(1, &frameBuffer_);
+    GLuint textures[] = {materialTexture_, textTexture_, frameTexture_, atlasTexture_};
+    glDeleteTextures(4, textures);
     for (const PlaneTexture& t : std::as_const(planeTextures_))
         glDeleteTextures(1, &t.Id);
 }
@@ -95,16 +96,16 @@ void SceneRenderer::Initialize() {
         for (int p = 0; p < 2; ++p)
             SetupInstancedVao(solidVao_[s][p], solidBuffer_[s][p], solidSizes, 4,
                               sizeof(SolidInstance));
-    glGenVertexArrays(2, glyphVao_);
-    glGenBuffers(2, glyphBuffer_);
-    glGenBuffers(1, &quadIndices_);
-    for (int p = 0; p < 2; ++p) {
-        glBindVertexArray(glyphVao_[p]);
-        glBindBuffer(GL_ARRAY_BUFFER, glyphBuffer_[p]);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices_);
-        const int sizes[] = {2, 2, 1};
+    glGenVertexArrays(TextLists::DrawCount, textVao_);
+    glGenBuffers(TextLists::DrawCount, textVertices_);
+    glGenBuffers(TextLists::DrawCount, textIndices_);
+    for (int d = 0; d < TextLists::DrawCount; ++d) {
+        glBindVertexArray(textVao_[d]);
+        glBindBuffer(GL_ARRAY_BUFFER, textVertices_[d]);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, textIndices_[d]);
+        const int sizes[] = {2, 2, 1, 1};
         size_t offset = 0;
-        for (GLuint a = 0; a < 3; ++a) {
+        for (GLuint a = 0; a < 4; ++a) {
             glEnableVertexAttribArray(a);
             glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, sizeof(GlyphVertex),
                                   reinterpret_cast<void*>(offset));
@@ -130,27 +131,31 @@ void SceneRenderer::Initialize() {
     glBindVertexArray(0);
 
     // Tables read by the shaders through buffer textures.
-    GLuint buffers[2];
-    glGenBuffers(2, buffers);
+    GLuint buffers[3];
+    glGenBuffers(3, buffers);
     materialBuffer_ = buffers[0];
     textBuffer_ = buffers[1];
-    GLuint textures[3];
-    glGenTextures(3, textures);
+    frameBuffer_ = buffers[2];
+    GLuint textures[4];
+    glGenTextures(4, textures);
     materialTexture_ = textures[0];
     textTexture_ = textures[1];
-    atlasTexture_ = textures[2];
+    frameTexture_ = textures[2];
+    atlasTexture_ = textures[3];
     for (auto [texture, buffer] :
-         {std::pair{materialTexture_, materialBuffer_}, std::pair{textTexture_, textBuffer_}}) {
+         {std::pair{materialTexture_, materialBuffer_}, std::pair{textTexture_, textBuffer_},
+          std::pair{frameTexture_, frameBuffer_}}) {
         glBindBuffer(GL_TEXTURE_BUFFER, buffer);
         glBufferData(GL_TEXTURE_BUFFER, 16, nullptr, GL_DYNAMIC_DRAW);
         glBindTexture(GL_TEXTURE_BUFFER, texture);
         glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, buffer);
     }
-    glBindTexture(GL_TEXTURE_2D, atlasTexture_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // Texts shrink through mipmaps: far labels stay smooth instead of flickering.
+    glBindTexture(GL_TEXTURE_2D_ARRAY, atlasTexture_);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 // Attribute 0: the shared quad corner; then the per-instance attributes, tightly packed.
@@ -170,23 +175,6 @@ void SceneRenderer::SetupInstancedVao(GLuint vao, GLuint instances, const int* s
         offset += size_t(sizes[i]) * sizeof(float);
     }
     glBindVertexArray(0);
-}
-
-void SceneRenderer::EnsureQuadIndices(size_t quads) {
-    if (quads <= quadIndexCount_)
-        return;
-    quadIndexCount_ = std::max(quads, quadIndexCount_ * 2);
-    std::vector<GLuint> indices(quadIndexCount_ * 6);
-    for (size_t q = 0; q < quadIndexCount_; ++q) {
-        const GLuint v = GLuint(q * 4);
-        const GLuint quad[6] = {v, v + 1, v + 2, v + 2, v + 1, v + 3};
-        std::copy(quad, quad + 6, indices.begin() + ptrdiff_t(q * 6));
-    }
-    // The index buffer belongs to the glyph vertex arrays; bind it outside any of them.
-    glBindVertexArray(0);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLuint)),
-                 indices.data(), GL_STATIC_DRAW);
 }
 
 void SceneRenderer::UploadBuffer(GLuint buffer, const void* data, size_t bytes, size_t& capacity) {
@@ -209,29 +197,73 @@ void SceneRenderer::Upload(unsigned changes, const Scene& scene) {
         const auto& lines = lists_.GridLines();
         UploadBuffer(lineBuffer_, lines.data(), lines.size() * sizeof(GridVertex), lineCapacity_);
     }
-    if (changes & RenderLists::GlyphsChanged) {
-        for (int p = 0; p < 2; ++p) {
-            const auto& glyphs = lists_.Glyphs(p == 1);
-            UploadBuffer(glyphBuffer_[p], glyphs.data(), glyphs.size() * sizeof(GlyphVertex),
-                         glyphCapacity_[p]);
-            EnsureQuadIndices(glyphs.size() / 4);
+    UploadPlaneTextures(scene);
+}
+
+// Quads when the layout changed, index lists when the selection did, records and frames
+// when they differ; turning the labels uploads only their shared frames.
+void SceneRenderer::UploadTexts(unsigned changes, unsigned selected) {
+    const TextLists& texts = lists_.Texts();
+    for (int d = 0; d < TextLists::DrawCount; ++d) {
+        const auto draw = TextLists::Draw(d);
+        if (changes & RenderLists::GlyphsChanged) {
+            const auto& vertices = texts.Vertices(draw);
+            UploadBuffer(textVertices_[d], vertices.data(), vertices.size() * sizeof(GlyphVertex),
+                         textVertexCapacity_[d]);
+        }
+        if (selected & (1u << d)) {
+            // The index buffer belongs to its vertex array.
+            const auto& indices = texts.Indices(draw);
+            const size_t bytes = indices.size() * sizeof(quint32);
+            glBindVertexArray(textVao_[d]);
+            if (bytes > textIndexCapacity_[d]) {
+                textIndexCapacity_[d] = std::max<size_t>(bytes * 3 / 2, 64);
+                glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(textIndexCapacity_[d]), nullptr,
+                             GL_DYNAMIC_DRAW);
+            }
+            if (bytes > 0)
+                glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(bytes), indices.data());
+            glBindVertexArray(0);
         }
     }
     if (changes & RenderLists::TextTransformsChanged) {
-        const auto& texts = lists_.TextTransforms();
-        UploadBuffer(textBuffer_, texts.data(), texts.size() * sizeof(TextTransform),
+        const auto& records = texts.Records();
+        UploadBuffer(textBuffer_, records.data(), records.size() * sizeof(TextRecord),
                      textCapacity_);
     }
-    if (lists_.Atlas().Revision() != atlasRevision_) {
-        const QImage& atlas = lists_.Atlas().Image();
-        glBindTexture(GL_TEXTURE_2D, atlasTexture_);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.width(), atlas.height(), 0, GL_RED,
-                     GL_UNSIGNED_BYTE, atlas.constBits());
-        glGenerateMipmap(GL_TEXTURE_2D);
-        atlasRevision_ = lists_.Atlas().Revision();
+    if (changes & RenderLists::TextFramesChanged) {
+        const auto& frames = texts.Frames();
+        UploadBuffer(frameBuffer_, frames.data(), frames.size() * sizeof(TextFrame),
+                     frameCapacity_);
     }
-    UploadPlaneTextures(scene);
+    if (texts.Glyphs().Revision() != atlasRevision_ || texts.Labels().Revision() != labelRevision_)
+        UploadAtlases();
+}
+
+// The glyph atlas and the label atlas as the two layers of one texture, as high as the
+// taller one (the quads' texture coordinates are made for that height).
+void SceneRenderer::UploadAtlases() {
+    const TextLists& texts = lists_.Texts();
+    const int height = texts.AtlasHeight();
+    glActiveTexture(GL_TEXTURE0 + AtlasUnit);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, atlasTexture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    if (height != atlasTextureHeight_) {
+        // Empty below the shorter atlas, so that its mipmaps shrink nothing else into it.
+        const std::vector<uchar> empty(size_t(GlyphAtlas::Width) * size_t(height) * 2, 0);
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_R8, GlyphAtlas::Width, height, 2, 0, GL_RED,
+                     GL_UNSIGNED_BYTE, empty.data());
+        atlasTextureHeight_ = height;
+    }
+    int layer = 0;
+    for (const QImage* image : {&texts.Glyphs().Image(), &texts.Labels().Image()}) {
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer++, image->width(),
+                        std::min(image->height(), height), 1, GL_RED, GL_UNSIGNED_BYTE,
+                        image->constBits());
+    }
+    glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+    atlasRevision_ = texts.Glyphs().Revision();
+    labelRevision_ = texts.Labels().Revision();
 }
 
 // The solids go to their programs sorted (SolidSplit); a cylinder's program depends on how
@@ -301,15 +333,20 @@ void SceneRenderer::Render(const Scene* scene, const ViewGeometry& view, QSize d
     }
     const QRectF visibleWindow(0, view.WindowOffset, view.ViewSize.width(), view.ViewSize.height());
     lastChanges_ = lists_.Update(*scene, visibleWindow);
+    const float dpr = float(devicePixels.height()) / float(std::max(view.ViewSize.height(), 1));
+    const unsigned selected = lists_.SelectTexts(view, dpr, view.DeclutterTexts);
     Upload(lastChanges_, *scene);
     UploadSolids(lastChanges_, view, devicePixels);
+    UploadTexts(lastChanges_, selected);
 
     glActiveTexture(GL_TEXTURE0 + MaterialUnit);
     glBindTexture(GL_TEXTURE_BUFFER, materialTexture_);
     glActiveTexture(GL_TEXTURE0 + TextUnit);
     glBindTexture(GL_TEXTURE_BUFFER, textTexture_);
+    glActiveTexture(GL_TEXTURE0 + FrameUnit);
+    glBindTexture(GL_TEXTURE_BUFFER, frameTexture_);
     glActiveTexture(GL_TEXTURE0 + AtlasUnit);
-    glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, atlasTexture_);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -473,20 +510,22 @@ void SceneRenderer::DrawRings(std::span<const ScreenRing> rings, const ViewGeome
     glEnable(GL_DEPTH_TEST);
 }
 
+// The quads TextLists selected for this frame: glyphs, and for small 3D texts one label quad
+// each, in one draw a layer.
 void SceneRenderer::DrawTexts(bool screen, const ViewGeometry& view) {
-    const auto& glyphs = lists_.Glyphs(screen);
-    if (glyphs.empty())
+    const TextLists::Draw draw = screen ? TextLists::Screen : TextLists::World;
+    const auto& indices = lists_.Texts().Indices(draw);
+    if (indices.empty())
         return;
     text_->bind();
     text_->setUniformValue("u_viewProj", screen ? view.ScreenProjection * view.ScreenView
                                                 : view.Projection * view.View);
-    text_->setUniformValue("u_eye",
-                           screen ? QVector4D(0, 0, -1, 0) : QVector4D(view.CameraPosition, 1.0f));
     text_->setUniformValue("u_useLayer", screen);
     text_->setUniformValue("u_texts", int(TextUnit));
+    text_->setUniformValue("u_frames", int(FrameUnit));
     text_->setUniformValue("u_atlas", int(AtlasUnit));
-    glBindVertexArray(glyphVao_[screen ? 1 : 0]);
-    glDrawElements(GL_TRIANGLES, GLsizei(glyphs.size() / 4 * 6), GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(textVao_[draw]);
+    glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_INT, nullptr);
 }
 
 } // namespace tk

@@ -42,6 +42,8 @@ class SceneRenderer : protected QOpenGLExtraFunctions {
                 quint32 background, std::span<const ScreenRing> rings = {});
     // Which lists the last frame rebuilt (RenderLists::Change bits); for tests.
     unsigned LastChanges() const { return lastChanges_; }
+    // Texts the last frame drew, per TextLists::Draw; for tests and the benchmark.
+    int DrawnTexts(TextLists::Tally tally) const { return lists_.Texts().DrawnTexts(tally); }
 
   private:
     struct Program;
@@ -58,8 +60,9 @@ class SceneRenderer : protected QOpenGLExtraFunctions {
     void DrawPlanes(const ViewGeometry& view);
     void DrawGrid(const ViewGeometry& view, float dpr);
     void DrawTexts(bool screen, const ViewGeometry& view);
+    void UploadTexts(unsigned changes, unsigned selected);
+    void UploadAtlases();
     void DrawRings(std::span<const ScreenRing> rings, const ViewGeometry& view, QSize devicePixels);
-    void EnsureQuadIndices(size_t quads);
     void SetupInstancedVao(GLuint vao, GLuint instances, const int* sizes, int count, int stride);
 
     RenderLists lists_;
@@ -71,11 +74,12 @@ class SceneRenderer : protected QOpenGLExtraFunctions {
     GLuint solidBuffer_[SolidShapeCount][2] = {};
     size_t solidCapacity_[SolidShapeCount][2] = {};
     SolidSplit solidSplits_[SolidShapeCount][2]; // what the buffers above hold
-    GLuint glyphVao_[2] = {};
-    GLuint quadIndices_ = 0; // 0 1 2, 2 1 3 for every four glyph vertices
-    size_t quadIndexCount_ = 0;
-    GLuint glyphBuffer_[2] = {};
-    size_t glyphCapacity_[2] = {};
+    // Per TextLists::Draw: quads, and the indices of the quads drawn this frame.
+    GLuint textVao_[TextLists::DrawCount] = {};
+    GLuint textVertices_[TextLists::DrawCount] = {};
+    size_t textVertexCapacity_[TextLists::DrawCount] = {};
+    GLuint textIndices_[TextLists::DrawCount] = {};
+    size_t textIndexCapacity_[TextLists::DrawCount] = {};
     GLuint lineVao_ = 0, lineBuffer_ = 0;
     size_t lineCapacity_ = 0;
     GLuint planeVao_ = 0;
@@ -83,8 +87,11 @@ class SceneRenderer : protected QOpenGLExtraFunctions {
     size_t materialCapacity_ = 0;
     GLuint textBuffer_ = 0, textTexture_ = 0;
     size_t textCapacity_ = 0;
-    GLuint atlasTexture_ = 0;
-    quint64 atlasRevision_ = ~0ull;
+    GLuint frameBuffer_ = 0, frameTexture_ = 0;
+    size_t frameCapacity_ = 0;
+    GLuint atlasTexture_ = 0; // layers: glyph atlas, label atlas
+    int atlasTextureHeight_ = 0;
+    quint64 atlasRevision_ = ~0ull, labelRevision_ = ~0ull;
     struct PlaneTexture {
         GLuint Id = 0;
         quint64 Revision = ~0ull;

@@ -180,9 +180,19 @@ void SceneView::SetBackground(quint32 argb) {
     RequestFrame();
 }
 
+void SceneView::SetDeclutterTexts(bool on) {
+    if (declutterTexts_ == on)
+        return;
+    declutterTexts_ = on;
+    RequestFrame();
+}
+
 ViewGeometry SceneView::Geometry() const {
     static const Scene empty;
-    return ComputeViewGeometry(scene_ ? *scene_ : empty, SurfaceSize(), windowOffset_, rowsBelow_);
+    ViewGeometry geometry =
+        ComputeViewGeometry(scene_ ? *scene_ : empty, SurfaceSize(), windowOffset_, rowsBelow_);
+    geometry.DeclutterTexts = declutterTexts_;
+    return geometry;
 }
 
 QPointF SceneView::ProjectToWindow(const QVector3D& world, bool* inFront) const {

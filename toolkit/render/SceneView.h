@@ -78,6 +78,11 @@ class SceneView : public QWidget {
     void SetBackground(quint32 argb);
     quint32 Background() const { return background_; }
 
+    // Off by default. On: where texts of the 3D layer overlap on screen, only the one nearer
+    // the camera is drawn.
+    void SetDeclutterTexts(bool on);
+    bool DeclutterTexts() const { return declutterTexts_; }
+
     ViewGeometry Geometry() const;
     QPointF ProjectToWindow(const QVector3D& world, bool* inFront = nullptr) const;
 
@@ -122,6 +127,7 @@ class SceneView : public QWidget {
     quint32 highlightColor_ = 0xFFFFFFFF;
     quint32 background_ = 0xFF000000;
     bool frameRequested_ = false;
+    bool declutterTexts_ = false;
     // One of the two draws: a GL widget, or a GL window in a container widget.
     SceneSurface* surface_ = nullptr; // owned by Qt (child widget)
     SceneWindow* window_ = nullptr;   // owned by its container

@@ -12,11 +12,6 @@ namespace {
 
 constexpr int kMaxGridLines = 4096; // per direction; a tiny Frequency must not hang a frame
 
-// Screen objects are stacked in creation order: each later one a little nearer.
-float ScreenLayer(int rank) {
-    return std::max(0.0f, 1.0f - float(rank + 1) * 1e-6f);
-}
-
 void ToRgba(quint32 argb, float* out) {
     out[0] = float((argb >> 16) & 0xFF) / 255.0f;
     out[1] = float((argb >> 8) & 0xFF) / 255.0f;
@@ -151,14 +146,20 @@ unsigned RenderLists::Update(const Scene& scene, const QRectF& screenArea) {
         BuildPlanes(scene);
         changes |= PlanesChanged;
     }
-    if (layoutMoved(ObjectKind::Text3D) || screenOrderMoved ||
-        atlas_.Image().height() != atlasHeight_) {
-        BuildGlyphs(scene);
+    // Texts on the screen are left out by TextLists::Select, so the window area does not
+    // concern them here; their ranks among the screen objects do.
+    if (layoutMoved(ObjectKind::Text3D) || texts_.AtlasResized() || !valid_ ||
+        scene.ScreenOrderRevision() != screenOrderRevision_) {
+        texts_.BuildQuads(scene);
         changes |= GlyphsChanged;
     }
     if ((changes & GlyphsChanged) || moved(ObjectKind::Text3D) || materialsMoved) {
-        BuildTextTransforms(scene);
-        changes |= TextTransformsChanged;
+        bool records = false, frames = false;
+        texts_.BuildRecords(scene, records, frames);
+        if (records || (changes & GlyphsChanged))
+            changes |= TextTransformsChanged;
+        if (frames || (changes & GlyphsChanged))
+            changes |= TextFramesChanged;
     }
 
     for (int k = 0; k < ObjectKindCount; ++k) {
@@ -258,84 +259,6 @@ void RenderLists::BuildPlanes(const Scene& scene) {
             PlaneItem{WorldTransform(scene, d) * Affine::Scaling(d.Width, d.Height, 1),
                       MaterialRow(d.MaterialSource), d.MaterialSource});
     });
-}
-
-void RenderLists::BuildGlyphs(const Scene& scene) {
-    glyphs_[0].clear();
-    glyphs_[1].clear();
-    texts_.clear();
-    scene.ForEach([&](ObjectId id, const ObjectData& d) {
-        const bool screen = d.Projection == Projection::Screen;
-        if (d.Kind != ObjectKind::Text3D || !Drawn(scene, d))
-            return;
-        quadScratch_.clear();
-        const TextBlock block = LayOutText(atlas_, d.Text, d.Width, quadScratch_);
-        if (block.GlyphCount == 0)
-            return;
-        const float index = float(texts_.size());
-        texts_.push_back(TextItem{id, block});
-        auto& out = glyphs_[screen ? 1 : 0];
-        for (const GlyphQuad& q : quadScratch_) {
-            const float x0 = float(q.Rect.left()), x1 = float(q.Rect.right());
-            const float y0 = float(q.Rect.top()), y1 = float(q.Rect.bottom());
-            const float u0 = float(q.Cell.left()), u1 = float(q.Cell.left() + q.Cell.width());
-            const float v0 = float(q.Cell.top()), v1 = float(q.Cell.top() + q.Cell.height());
-            out.push_back(GlyphVertex{x0, y0, u0, v0, index});
-            out.push_back(GlyphVertex{x1, y0, u1, v0, index});
-            out.push_back(GlyphVertex{x0, y1, u0, v1, index});
-            out.push_back(GlyphVertex{x1, y1, u1, v1, index});
-        }
-    });
-    // Cells become texture coordinates once the atlas has its final size for this frame.
-    atlasHeight_ = atlas_.Image().height();
-    const float su = 1.0f / float(GlyphAtlas::Width);
-    const float sv = 1.0f / float(atlasHeight_);
-    for (auto& list : glyphs_) {
-        for (GlyphVertex& g : list) {
-            g.U *= su;
-            g.V *= sv;
-        }
-    }
-}
-
-void RenderLists::BuildTextTransforms(const Scene& scene) {
-    textTransforms_.resize(texts_.size());
-    // Ranks of screen texts among all screen objects, for their layer.
-    std::vector<int> rankOfText(texts_.size(), 0);
-    {
-        int screenRank = 0;
-        size_t next = 0;
-        scene.ForEach([&](ObjectId id, const ObjectData& d) {
-            if (next < texts_.size() && texts_[next].Id == id)
-                rankOfText[next++] = screenRank;
-            if (d.Projection == Projection::Screen)
-                ++screenRank;
-        });
-    }
-    TransformCache cache;
-    for (size_t i = 0; i < texts_.size(); ++i) {
-        const ObjectData& d = scene.Data(texts_[i].Id);
-        const Affine world = cache.World(scene, d);
-        const Affine full = world * TextBoxMapping(d, texts_[i].Block);
-        TextTransform& t = textTransforms_[i];
-        StoreRows(full, t.Row);
-        // The front face looks to local -z: the normal is -(M^-T z), i.e. -(c0 x c1)/det.
-        const Point3F c0 = world.Column(0);
-        const Point3F c1 = world.Column(1);
-        const float sign = world.Determinant() < 0 ? -1.0f : 1.0f;
-        t.Normal[0] = -sign * (c0.Y * c1.Z - c0.Z * c1.Y);
-        t.Normal[1] = -sign * (c0.Z * c1.X - c0.X * c1.Z);
-        t.Normal[2] = -sign * (c0.X * c1.Y - c0.Y * c1.X);
-        const bool screen = d.Projection == Projection::Screen;
-        t.Layer = screen ? ScreenLayer(rankOfText[i]) : 0.0f;
-        // The box is the unit square scaled by the natural size; a zero normal culls it.
-        const Affine box =
-            full * Affine::Scaling(texts_[i].Block.NaturalWidth, texts_[i].Block.NaturalHeight, 0) *
-            Affine::Translation(0.5f, 0.5f, 0);
-        if (screen && OutsideArea(box, screenArea_))
-            t.Normal[0] = t.Normal[1] = t.Normal[2] = 0;
-        ToRgba(d.MaterialSource ? d.MaterialSource->Diffuse() : 0xFFFFFFFF, t.Color);
-    }
 }
 
 } // namespace tk

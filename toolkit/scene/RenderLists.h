@@ -2,14 +2,13 @@
 //
 // No GL here: this is the CPU half of the renderer. Each list is rebuilt only when the
 // revisions of the kinds it draws moved since the last update, so a frame in which nothing
-// changed rebuilds nothing, and turning the labels rewrites only their transforms, not
-// their glyphs.
+// changed rebuilds nothing, and turning the labels rewrites only the frame they share, not
+// their glyphs. Texts live in TextLists, which also picks per frame which of them to draw.
 #pragma once
 
 #include "Affine.h"
-#include "GlyphAtlas.h"
 #include "ObjectId.h"
-#include "TextLayout.h"
+#include "TextLists.h"
 
 #include <QRectF>
 
@@ -44,32 +43,16 @@ struct PlaneItem {
     const Material* Source;
 };
 
-// One corner of a glyph quad (four per glyph, drawn as two indexed triangles, which costs
-// the software rasteriser less than an instanced quad): its place in the text's natural box,
-// its atlas position (0..1) and the index of its text in the text transform table.
-struct GlyphVertex {
-    float X, Y;
-    float U, V;
-    float Text;
-};
-
-// Natural box -> world (or window); the face normal to test which side the camera sees.
-struct TextTransform {
-    float Row[3][4];
-    float Normal[3];
-    float Layer;
-    float Color[4];
-};
-
 class RenderLists {
   public:
     enum Change : unsigned {
         SolidsChanged = 1u << 0, // shifted by the shape: 3 bits
         GridChanged = 1u << 3,
         PlanesChanged = 1u << 4,
-        GlyphsChanged = 1u << 5,
-        TextTransformsChanged = 1u << 6,
+        GlyphsChanged = 1u << 5,         // the quads of texts (and the records' order)
+        TextTransformsChanged = 1u << 6, // the text records
         MaterialsChanged = 1u << 7,
+        TextFramesChanged = 1u << 8, // the frames the text records share
     };
     static unsigned SolidBit(SolidShape shape) { return SolidsChanged << int(shape); }
 
@@ -83,25 +66,22 @@ class RenderLists {
     }
     const std::vector<GridVertex>& GridLines() const { return gridLines_; }
     const std::vector<PlaneItem>& Planes() const { return planes_; }
-    const std::vector<GlyphVertex>& Glyphs(bool screen) const { return glyphs_[screen ? 1 : 0]; }
-    const std::vector<TextTransform>& TextTransforms() const { return textTransforms_; }
+    // Picks the texts to draw in this view (see TextLists::Select); returns the TextLists
+    // draws whose index lists changed (bit 1 << draw).
+    unsigned SelectTexts(const ViewGeometry& view, float devicePixelRatio, bool declutter) {
+        return texts_.Select(view, devicePixelRatio, declutter);
+    }
+    const TextLists& Texts() const { return texts_; }
     // Four RGBA rows per material (diffuse, ambient, specular, emissive + shininess);
     // row block 0 is the material of objects that have none.
     const std::vector<float>& MaterialTable() const { return materialTable_; }
     // Whether any material lets what is behind show through (blending costs every pixel).
     bool AnyTranslucentMaterial() const { return anyTranslucent_; }
-    const GlyphAtlas& Atlas() const { return atlas_; }
 
   private:
-    struct TextItem {
-        ObjectId Id;
-        TextBlock Block;
-    };
     void BuildSolids(const Scene& scene, SolidShape shape);
     void BuildGrids(const Scene& scene);
     void BuildPlanes(const Scene& scene);
-    void BuildGlyphs(const Scene& scene);
-    void BuildTextTransforms(const Scene& scene);
     void BuildMaterials(const Scene& scene);
 
     bool valid_ = false;
@@ -110,17 +90,12 @@ class RenderLists {
     std::array<quint64, 9> layoutRevisions_{};
     quint64 materialRevision_ = 0;
     quint64 screenOrderRevision_ = 0;
-    int atlasHeight_ = 0;
     QRectF screenArea_;
 
-    GlyphAtlas atlas_;
+    TextLists texts_;
     std::array<std::array<std::vector<SolidInstance>, 2>, SolidShapeCount> solids_;
     std::vector<GridVertex> gridLines_;
     std::vector<PlaneItem> planes_;
-    std::array<std::vector<GlyphVertex>, 2> glyphs_;
-    std::vector<GlyphQuad> quadScratch_;
-    std::vector<TextItem> texts_;
-    std::vector<TextTransform> textTransforms_;
     std::vector<float> materialTable_;
     bool anyTranslucent_ = false;
 };

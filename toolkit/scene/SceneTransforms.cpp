@@ -2,6 +2,8 @@
 
 #include "Scene.h"
 
+#include <algorithm>
+
 namespace tk {
 
 Affine LocalTransform(const ObjectData& data) {
@@ -39,6 +41,10 @@ bool EffectivelyVisible(const Scene& scene, const ObjectData& data) {
         up = parent.Parent;
     }
     return true;
+}
+
+float ScreenLayer(int rank) {
+    return std::max(0.0f, 1.0f - float(rank + 1) * 1e-6f);
 }
 
 } // namespace tk

@@ -15,6 +15,10 @@ Affine LocalTransform(const ObjectData& data);
 // The local transforms of the object and all its ancestors, root first.
 Affine WorldTransform(const Scene& scene, const ObjectData& data);
 
+// Depth of the screen object of the given rank among all screen objects (creation order):
+// each later one a little nearer.
+float ScreenLayer(int rank);
+
 // Whether the object and all its ancestors are visible.
 bool EffectivelyVisible(const Scene& scene, const ObjectData& data);
 

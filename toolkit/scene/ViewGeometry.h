@@ -29,6 +29,8 @@ struct ViewGeometry {
     QSize ViewSize;       // the GL view, logical pixels
     int WindowOffset = 0; // window rows above the view
     int RowsBelow = 0;    // window rows below the view that the picture runs on under
+    // Where texts of the 3D layer overlap on screen, only the nearer one is drawn.
+    bool DeclutterTexts = false;
 
     // Window pixel (y from the top of the window, view rows start at WindowOffset) where a
     // world point lands; `inFront` tells whether it is in front of the camera.

@@ -173,6 +173,39 @@ TEST(Render, TextFillsItsBoxByWrapModeAndShowsOnlyItsFront) {
     }
 }
 
+TEST(Render, DeclutterLeavesOnlyTheNearerOfOverlappingTexts) {
+    RenderHarness h;
+    // A green text behind a red one, a little higher: where they overlap on screen, the red
+    // one is nearer the camera (which looks along +y from y = -70).
+    auto add = [&](quint32 argb, Point3F at) {
+        Object text = h.scene.Create(ObjectKind::Text3D);
+        text.SetText("HHHH");
+        text.SetWordWrap(false);
+        text.SetSize(20, 8, 0.3f);
+        text.SetPosition(at);
+        text.SetRotationAngle(Point3F(270, 0, 0));
+        text.SetMaterialSource(h.Lit(argb == 0xFFFF0000 ? "red" : "green", argb));
+    };
+    add(0xFF00FF00, {0, 30, 19});
+    add(0xFFFF0000, {0, 0, 15});
+    enum Channel { Red, Green };
+    auto count = [](const QImage& frame, Channel channel) {
+        int n = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x) {
+                const QRgb c = frame.pixel(x, y);
+                n += (channel == Red ? qRed(c) : qGreen(c)) > 150 ? 1 : 0;
+            }
+        return n;
+    };
+    const QImage all = h.Frame();
+    h.view->SetDeclutterTexts(true);
+    const QImage decluttered = h.Frame();
+    EXPECT_GT(count(all, Green), 50) << "off (the default): both texts";
+    EXPECT_EQ(count(decluttered, Green), 0) << "on: the farther text is left out";
+    EXPECT_NEAR(count(decluttered, Red), count(all, Red), 5) << "the nearer one stays";
+}
+
 TEST(Render, StripViewIsTheLowerPartOfTheFullWindowViewAndScreenObjectsKeepWindowPixels) {
     auto build = [](RenderHarness& h) {
         h.LookFrom(260, 20, 0);

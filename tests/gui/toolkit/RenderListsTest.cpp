@@ -33,7 +33,7 @@ TEST(RenderLists, RebuildOnlyWhatChanged) {
     using RL = RenderLists;
     const unsigned sphere = RL::SolidBit(SolidShape::Sphere);
     const unsigned transforms = RL::TextTransformsChanged;
-    const unsigned glyphs = RL::GlyphsChanged | RL::TextTransformsChanged;
+    const unsigned glyphs = RL::GlyphsChanged | RL::TextTransformsChanged | RL::TextFramesChanged;
     Labelled s;
     RenderLists lists;
     lists.Update(s.scene);
@@ -46,17 +46,19 @@ TEST(RenderLists, RebuildOnlyWhatChanged) {
         {"nothing", [] {}, 0},
         {"the rig turns (the camera moves, nothing is rebuilt)",
          [&] { s.rig.SetRotationAngleY(30); }, 0},
-        {"labels turn with the rig",
+        {"labels turn with the rig (only the frame they share changes)",
          [&] {
              for (Object& l : s.labels)
                  l.SetRotationAngle(s.rig.RotationAngle());
          },
-         transforms},
+         RL::TextFramesChanged},
         {"a label's text", [&] { s.labels[1].SetText("M31"); }, glyphs},
         {"a label hidden", [&] { s.labels[2].SetVisible(false); }, glyphs},
         {"the sphere moves", [&] { s.sphere.SetPositionX(1); }, sphere},
-        {"a material colour", [&] { s.scene.CreateMaterial("m")->SetDiffuse(0xFF00FF00); },
-         RL::MaterialsChanged | transforms},
+        {"a material colour no text uses",
+         [&] { s.scene.CreateMaterial("m")->SetDiffuse(0xFF00FF00); }, RL::MaterialsChanged},
+        {"a label takes that material", [&] { s.labels[0].SetMaterialSource(s.scene.MaterialAt(0)); },
+         transforms},
         {"a legend sphere on the screen layer",
          [&] { s.scene.Create(ObjectKind::Sphere).SetProjection(Projection::Screen); },
          RL::SolidBit(SolidShape::Sphere) | RL::SolidBit(SolidShape::Cylinder) |
@@ -66,8 +68,9 @@ TEST(RenderLists, RebuildOnlyWhatChanged) {
         c.change();
         EXPECT_EQ(lists.Update(s.scene), c.expected) << c.what;
     }
-    EXPECT_EQ(lists.Glyphs(false).size(), 7u * 4)
-        << "four corners each: 'NGC 0' (its blank draws nothing) and 'M31'";
+    EXPECT_EQ(lists.Texts().Vertices(TextLists::World).size(), (7u + 2) * 4)
+        << "four corners a glyph of 'NGC 0' (its blank draws nothing) and 'M31', and of a label "
+           "quad each";
 }
 
 TEST(RenderLists, ShapesLandInWorldOrScreenListsInCreationOrder) {
@@ -165,6 +168,7 @@ TEST(RenderLists, AnotherSceneIsNeverTakenForTheOneDrawnBefore) {
         auto scene = std::make_unique<Scene>();
         scene->Create(ObjectKind::Text3D).SetText(text);
         lists.Update(*scene);
-        EXPECT_EQ(lists.Glyphs(false).size(), 4 * strlen(text)) << text;
+        EXPECT_EQ(lists.Texts().Vertices(TextLists::World).size(), 4 * (strlen(text) + 1))
+            << text;
     }
 }
