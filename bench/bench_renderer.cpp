@@ -7,10 +7,11 @@
 // full and for an empty scene with its CPU time and page faults, and the peak resident
 // memory. A frame's time runs from the change to the frame on screen; the view draws as soon
 // as the event loop is free, so the empty frame is the view's own overhead with no update
-// timer in it. With --declutter, also the full scene turning with the view's label declutter
-// on.
+// timer in it. With --declutter (--label-images), also the full scene turning with the view's
+// label declutter (small labels as one quad of their image) on; each a row of its own.
 //
 //   bench_renderer [--frames N] [--png FILE] [--surface window|widget|both] [--declutter]
+//                 [--label-images]
 #include "Scene.h"
 #include "SceneView.h"
 #include "SyntheticScene.h"
@@ -87,7 +88,7 @@ std::vector<FrameCost> TurnFrames(SceneView& view, Rig& rig, const std::vector<O
 }
 
 struct FrameFigures {
-    double First = 0, Full = 0, Still = 0, Empty = 0, Decluttered = 0;
+    double First = 0, Full = 0, Still = 0, Empty = 0, Decluttered = 0, LabelImages = 0;
     double FullCpu = 0, EmptyCpu = 0, FullFaults = 0;
     int Count = 0;
     QString Renderer;
@@ -97,7 +98,7 @@ struct FrameFigures {
 // see the same machine load.
 FrameFigures MeasureFrames(SceneView::Surface surface, Scene& full, Rig& fullRig,
                            const std::vector<Object>& labels, Scene& empty, Rig& emptyRig,
-                           int frames, const QString& png, bool declutter) {
+                           int frames, const QString& png, bool declutter, bool labelImages) {
     QWidget window;
     window.resize(1306, 855);
     QWidget strip(&window); // stands for the panel
@@ -147,6 +148,12 @@ FrameFigures MeasureFrames(SceneView::Surface surface, Scene& full, Rig& fullRig
     f.FullFaults = median(fullCosts, &FrameCost::Faults);
     f.Empty = median(emptyCosts, &FrameCost::WallMs);
     f.EmptyCpu = median(emptyCosts, &FrameCost::CpuMs);
+    if (labelImages) {
+        view.SetLabelImages(true);
+        TimeFrame(view, [&] { view.Redraw(); });
+        f.LabelImages = median(TurnFrames(view, fullRig, labels, frames / 2), &FrameCost::WallMs);
+        view.SetLabelImages(false);
+    }
     if (declutter) {
         view.SetDeclutterTexts(true);
         TimeFrame(view, [&] { view.Redraw(); });
@@ -167,9 +174,13 @@ int main(int argc, char** argv) {
     QString png;
     std::vector<SceneView::Surface> surfaces = {SceneView::Surface::Window,
                                                 SceneView::Surface::Widget};
-    bool declutter = false;
+    bool declutter = false, labelImages = false;
     for (int i = 1; i < argc; ++i) {
         const QByteArray option(argv[i]);
+        if (option == "--label-images") {
+            labelImages = true;
+            continue;
+        }
         if (option == "--declutter") {
             declutter = true;
             continue;
@@ -229,7 +240,7 @@ int main(int argc, char** argv) {
     for (SceneView::Surface surface : surfaces) {
         const FrameFigures f =
             MeasureFrames(surface, full, fullRig, galaxies.labels, empty, emptyRig, frames, png,
-                          declutter);
+                          declutter, labelImages);
         const char* name = surface == SceneView::Surface::Window ? "GL window" : "GL widget";
         if (surface == surfaces.front())
             std::printf("| Renderer | %s, window 1306 x 855, view 1306 x 765 under a 90 px "
@@ -243,6 +254,10 @@ int main(int argc, char** argv) {
         std::printf("| %s: CPU time of that frame, all threads | %.1f ms |\n", name, f.FullCpu);
         std::printf("| %s: page faults in that frame | %.0f |\n", name, f.FullFaults);
         std::printf("| %s: frame, full scene, nothing changed | %.1f ms |\n", name, f.Still);
+        if (labelImages)
+            std::printf("| %s: frame, full scene turning, label images on | %.1f ms (median of "
+                        "%d) |\n",
+                        name, f.LabelImages, std::max(1, frames / 2));
         if (declutter)
             std::printf("| %s: frame, full scene turning, declutter on | %.1f ms (median of %d) |\n",
                         name, f.Decluttered, std::max(1, frames / 2));

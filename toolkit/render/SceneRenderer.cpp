@@ -332,6 +332,7 @@ void SceneRenderer::Render(const Scene* scene, const ViewGeometry& view, QSize d
         lastScene_ = scene->Serial();
     }
     const QRectF visibleWindow(0, view.WindowOffset, view.ViewSize.width(), view.ViewSize.height());
+    lists_.SetLabelImages(view.LabelImages);
     lastChanges_ = lists_.Update(*scene, visibleWindow);
     const float dpr = float(devicePixels.height()) / float(std::max(view.ViewSize.height(), 1));
     const unsigned selected = lists_.SelectTexts(view, dpr, view.DeclutterTexts);

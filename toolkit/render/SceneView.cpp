@@ -187,11 +187,19 @@ void SceneView::SetDeclutterTexts(bool on) {
     RequestFrame();
 }
 
+void SceneView::SetLabelImages(bool on) {
+    if (labelImages_ == on)
+        return;
+    labelImages_ = on;
+    RequestFrame();
+}
+
 ViewGeometry SceneView::Geometry() const {
     static const Scene empty;
     ViewGeometry geometry =
         ComputeViewGeometry(scene_ ? *scene_ : empty, SurfaceSize(), windowOffset_, rowsBelow_);
     geometry.DeclutterTexts = declutterTexts_;
+    geometry.LabelImages = labelImages_;
     return geometry;
 }
 

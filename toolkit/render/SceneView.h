@@ -82,6 +82,9 @@ class SceneView : public QWidget {
     // the camera is drawn.
     void SetDeclutterTexts(bool on);
     bool DeclutterTexts() const { return declutterTexts_; }
+    // Small 3D texts as one quad of their image (see ViewGeometry::LabelImages).
+    void SetLabelImages(bool on);
+    bool LabelImages() const { return labelImages_; }
 
     ViewGeometry Geometry() const;
     QPointF ProjectToWindow(const QVector3D& world, bool* inFront = nullptr) const;
@@ -128,6 +131,7 @@ class SceneView : public QWidget {
     quint32 background_ = 0xFF000000;
     bool frameRequested_ = false;
     bool declutterTexts_ = false;
+    bool labelImages_ = false;
     // One of the two draws: a GL widget, or a GL window in a container widget.
     SceneSurface* surface_ = nullptr; // owned by Qt (child widget)
     SceneWindow* window_ = nullptr;   // owned by its container

@@ -148,8 +148,9 @@ unsigned RenderLists::Update(const Scene& scene, const QRectF& screenArea) {
     }
     // Texts on the screen are left out by TextLists::Select, so the window area does not
     // concern them here; their ranks among the screen objects do.
-    if (layoutMoved(ObjectKind::Text3D) || texts_.AtlasResized() || !valid_ ||
+    if (layoutMoved(ObjectKind::Text3D) || texts_.AtlasResized() || !valid_ || textsStale_ ||
         scene.ScreenOrderRevision() != screenOrderRevision_) {
+        textsStale_ = false;
         texts_.BuildQuads(scene);
         changes |= GlyphsChanged;
     }

@@ -60,6 +60,12 @@ class RenderLists {
     // `screenArea` is the part of the window (in window pixels) the view shows: screen
     // objects wholly outside it are left out.
     unsigned Update(const Scene& scene, const QRectF& screenArea = QRectF());
+    // Small 3D texts as one quad of their image (ViewGeometry::LabelImages); takes effect
+    // with the next Update, which lays the texts out again when it changed.
+    void SetLabelImages(bool on) {
+        textsStale_ = textsStale_ || on != texts_.LabelImages();
+        texts_.SetLabelImages(on);
+    }
 
     const std::vector<SolidInstance>& Solids(SolidShape shape, bool screen) const {
         return solids_[size_t(shape)][screen ? 1 : 0];
@@ -85,6 +91,7 @@ class RenderLists {
     void BuildMaterials(const Scene& scene);
 
     bool valid_ = false;
+    bool textsStale_ = false;
     quint64 sceneSerial_ = 0;
     std::array<quint64, 9> revisions_{};
     std::array<quint64, 9> layoutRevisions_{};

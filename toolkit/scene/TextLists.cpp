@@ -54,7 +54,7 @@ void TextLists::AppendQuad(std::vector<GlyphVertex>& out, const QRectF& box, con
 void TextLists::BuildQuads(const Scene& scene) {
     // Images of texts gone or changed stay in the label atlas; start it again once they are
     // most of it.
-    if (labels_.Count() > 2 * int(items_.size()) + 256)
+    if (labels_.Count() > 2 * int(items_.size()) + 256 || (!labelImages_ && labels_.Count() > 0))
         labels_.Clear();
     items_.clear();
     for (auto& list : vertices_)
@@ -76,7 +76,7 @@ void TextLists::BuildQuads(const Scene& scene) {
         item.GlyphCount = int(quadScratch_.size());
         for (const GlyphQuad& q : quadScratch_)
             AppendQuad(out, q.Rect, QRectF(q.Cell), index, 0);
-        if (!screen) {
+        if (!screen && labelImages_) {
             const LabelAtlas::Entry& label = labels_.EntryFor(glyphs_, quadScratch_);
             if (!label.Cell.isEmpty()) {
                 item.Label = int(out.size() / 4);

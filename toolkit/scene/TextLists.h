@@ -71,6 +71,10 @@ class TextLists {
 
     // Lays out every drawn text again: glyph and label quads, and the order of the records.
     void BuildQuads(const Scene& scene);
+    // Whether 3D texts also get a label quad (ViewGeometry::LabelImages); a change takes
+    // effect with the next BuildQuads.
+    void SetLabelImages(bool on) { labelImages_ = on; }
+    bool LabelImages() const { return labelImages_; }
     // Rebuilds the records and frames; returns whether each differs from before.
     void BuildRecords(const Scene& scene, bool& recordsChanged, bool& framesChanged);
     // Picks what to draw for this view. `devicePixelRatio`: framebuffer pixels per logical
@@ -118,6 +122,7 @@ class TextLists {
 
     GlyphAtlas glyphs_;
     LabelAtlas labels_;
+    bool labelImages_ = false;
     int glyphAtlasHeight_ = 0;
     int labelAtlasHeight_ = 0;
     std::vector<Item> items_;

@@ -31,6 +31,11 @@ struct ViewGeometry {
     int RowsBelow = 0;    // window rows below the view that the picture runs on under
     // Where texts of the 3D layer overlap on screen, only the nearer one is drawn.
     bool DeclutterTexts = false;
+    // Small 3D texts drawn as one quad of their whole image from a label atlas instead of a
+    // quad per glyph: a cheaper frame, but the image is filtered once at a quarter of the glyph
+    // atlas's size, so label edges differ from the glyph drawing by a few levels here and
+    // there. Off unless asked for.
+    bool LabelImages = false;
 
     // Window pixel (y from the top of the window, view rows start at WindowOffset) where a
     // world point lands; `inFront` tells whether it is in front of the camera.

@@ -68,9 +68,8 @@ TEST(RenderLists, RebuildOnlyWhatChanged) {
         c.change();
         EXPECT_EQ(lists.Update(s.scene), c.expected) << c.what;
     }
-    EXPECT_EQ(lists.Texts().Vertices(TextLists::World).size(), (7u + 2) * 4)
-        << "four corners a glyph of 'NGC 0' (its blank draws nothing) and 'M31', and of a label "
-           "quad each";
+    EXPECT_EQ(lists.Texts().Vertices(TextLists::World).size(), 7u * 4)
+        << "four corners a glyph of 'NGC 0' (its blank draws nothing) and 'M31'";
 }
 
 TEST(RenderLists, ShapesLandInWorldOrScreenListsInCreationOrder) {
@@ -168,7 +167,6 @@ TEST(RenderLists, AnotherSceneIsNeverTakenForTheOneDrawnBefore) {
         auto scene = std::make_unique<Scene>();
         scene->Create(ObjectKind::Text3D).SetText(text);
         lists.Update(*scene);
-        EXPECT_EQ(lists.Texts().Vertices(TextLists::World).size(), 4 * (strlen(text) + 1))
-            << text;
+        EXPECT_EQ(lists.Texts().Vertices(TextLists::World).size(), 4 * strlen(text)) << text;
     }
 }

@@ -87,16 +87,27 @@ TEST(TextLists, TextsThatCannotBeSeenAreLeftOut) {
     }
 }
 
-TEST(TextLists, SmallTextsAreOneLabelQuadLargeOnesTheirGlyphs) {
+TEST(TextLists, WithLabelImagesSmallTextsAreOneQuadLargeOnesTheirGlyphs) {
     fixture::Rig rig;
     AddLabel(rig.scene, {-10, 0, 15}, 1);  // about 10 pixels high
     AddLabel(rig.scene, {10, 0, 15}, 20);  // about 200
     RenderLists lists;
-    const Selected s = Select(lists, rig.scene);
+    Selected s = Select(lists, rig.scene);
+    EXPECT_EQ(s.labelTexts, 0) << "label images are off unless asked for";
+    EXPECT_EQ(s.glyphTexts, 2);
+    EXPECT_EQ(lists.Texts().Labels().Count(), 0);
+
+    lists.SetLabelImages(true);
+    s = Select(lists, rig.scene);
     EXPECT_EQ(s.labelTexts, 1);
     EXPECT_EQ(s.glyphTexts, 1);
     EXPECT_EQ(lists.Texts().Indices(TextLists::World).size(), size_t(6 * (1 + 9)))
         << "one label quad, and the nine glyphs of 'NGC 000123' (the blank draws nothing)";
+
+    lists.SetLabelImages(false);
+    s = Select(lists, rig.scene);
+    EXPECT_EQ(s.labelTexts, 0);
+    EXPECT_EQ(s.glyphTexts, 2);
 }
 
 TEST(TextLists, RecordsAndTheirFramePutTheBoxWhereTheTransformsSay) {
@@ -154,9 +165,12 @@ TEST(TextLists, DeclutterKeepsTheNearerOfOverlappingTexts) {
     EXPECT_EQ(Select(lists, rig.scene, true).Total(), 2);
     const auto& indices = lists.Texts().Indices(TextLists::World);
     const auto& vertices = lists.Texts().Vertices(TextLists::World);
-    std::vector<int> texts;
-    for (size_t k = 0; k < indices.size(); k += 6)
-        texts.push_back(int(vertices[indices[k]].Text));
+    std::vector<int> texts; // of each drawn glyph quad, once a text
+    for (size_t k = 0; k < indices.size(); k += 6) {
+        const int text = int(vertices[indices[k]].Text);
+        if (texts.empty() || texts.back() != text)
+            texts.push_back(text);
+    }
     EXPECT_EQ(texts, (std::vector<int>{1, 2})) << "'near' and 'apart' stay, in creation order";
 }
 
