@@ -54,8 +54,12 @@ QString AngleText(double value, int decimals, double fullCircle = 0) {
 }
 
 // The shortest text that reads back as the same double: a table's "8.2" stays "8.2" and
-// nothing is lost. The reader takes the exponent form too.
+// nothing is lost. Plain digits where that stays short ("100000", not "1e+05"); the reader
+// takes the exponent form for the rest.
 QString DistanceText(double value) {
+    const double size = std::abs(value);
+    if (value == 0 || (size >= 1e-4 && size < 1e15))
+        return QString::number(value, 'f', QLocale::FloatingPointShortest);
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 

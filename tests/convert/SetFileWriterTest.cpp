@@ -42,7 +42,7 @@ TEST(SetFileWriter, EveryValueReadsBackAsWritten) {
     s.Legend = {{GalaxyColour::Red, "E (2)"}, {GalaxyColour::Default, "Other: 3 more values (7)"}};
     s.Records = {Record("M 31", 121.17, -21.57, 778), Record("* alf Cen", 359.9999999999, 90, 0),
                  Record("", 0, -90, 1e-3), Record("two\r\nlines", 180, 0.5, 123456789012.5),
-                 Record(QString(400, QLatin1Char('x')), 1, 2, 3)};
+                 Record(QString(400, QLatin1Char('x')), 1, 2, 100000)};
     s.Records[0].Colour = GalaxyColour::Red;
     s.Records[0].LabelPolicy = ShowPolicy::Always;
     s.Records[0].LinePolicy = ShowPolicy::Never;
@@ -89,6 +89,9 @@ TEST(SetFileWriter, EveryValueReadsBackAsWritten) {
     EXPECT_EQ(set->Name[3], "two  lines"); // a line break would shift every later line
     EXPECT_EQ(set->Distance[3], 123456789012.5);
     EXPECT_EQ(set->Name[4], QString(300, QLatin1Char('x')));
+    EXPECT_EQ(set->Distance[4], 100000);
+    EXPECT_TRUE(text.contains("Distance (kpc)               100000\r\n")) << "not 1e+05";
+    EXPECT_TRUE(text.contains("Distance (kpc)               0.001\r\n"));
     EXPECT_EQ(WrittenName(" ** "), "*");
 }
 
