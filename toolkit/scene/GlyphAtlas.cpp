@@ -17,9 +17,7 @@ constexpr int kGap = 8;
 
 } // namespace
 
-GlyphAtlas::GlyphAtlas() : image_(Width, 512, QImage::Format_Alpha8) {
-    image_.fill(0);
-}
+GlyphAtlas::GlyphAtlas() : shelves_(Width, 512, MaxHeight) {}
 
 int GlyphAtlas::FontKey(const QString& family, bool bold) {
     for (size_t i = 0; i < fonts_.size(); ++i)
@@ -57,17 +55,20 @@ const GlyphAtlas::Glyph& GlyphAtlas::GlyphFor(int fontKey, char32_t codePoint) {
     if (!ink.isEmpty()) {
         const QSize size(int(std::ceil(ink.width())) + 2 * kMargin,
                          int(std::ceil(ink.height())) + 2 * kMargin);
-        glyph.Cell = Allocate(size);
+        // Cells keep a gap around them, so that mipmaps do not blend neighbours.
+        glyph.Cell = shelves_.Allocate(size + QSize(kGap, kGap));
+        glyph.Cell = QRect(glyph.Cell.topLeft() + QPoint(kGap / 2, kGap / 2),
+                           glyph.Cell.isEmpty() ? QSize() : size);
         if (!glyph.Cell.isEmpty()) {
             glyph.Rect =
                 QRectF(ink.left() - kMargin, ink.top() - kMargin, size.width(), size.height());
-            QPainter painter(&image_);
+            QPainter painter(&shelves_.Image());
             painter.setFont(font);
             painter.setPen(Qt::black); // only coverage (alpha) is kept
             painter.drawText(
                 QPointF(glyph.Cell.x() - glyph.Rect.left(), glyph.Cell.y() - glyph.Rect.top()),
                 text);
-            ++revision_;
+            shelves_.Touch();
         }
     }
     return glyphs_.insert(key, glyph).value();
@@ -91,39 +92,6 @@ float GlyphAtlas::Kerning(int fontKey, char32_t left, char32_t right) {
     }
     kerning_.insert(key, kerning);
     return kerning;
-}
-
-// Shelf packing: glyphs fill rows left to right; a new row starts below the tallest glyph.
-QRect GlyphAtlas::Allocate(QSize size) {
-    const QSize spaced = size + QSize(kGap, kGap);
-    if (spaced.width() > Width)
-        return QRect();
-    if (shelfX_ + spaced.width() > Width) {
-        shelfY_ += shelfHeight_;
-        shelfX_ = 0;
-        shelfHeight_ = 0;
-    }
-    while (shelfY_ + spaced.height() > image_.height())
-        if (!Grow())
-            return QRect();
-    const QRect cell(QPoint(shelfX_ + kGap / 2, shelfY_ + kGap / 2), size);
-    shelfX_ += spaced.width();
-    shelfHeight_ = std::max(shelfHeight_, spaced.height());
-    return cell;
-}
-
-bool GlyphAtlas::Grow() {
-    if (image_.height() * 2 > MaxHeight)
-        return false;
-    QImage taller(Width, image_.height() * 2, QImage::Format_Alpha8);
-    taller.fill(0);
-    QPainter painter(&taller);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, image_);
-    painter.end();
-    image_ = taller;
-    ++revision_;
-    return true;
 }
 
 } // namespace tk

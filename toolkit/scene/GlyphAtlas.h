@@ -6,6 +6,8 @@
 // the GPU; the image grows downwards when it fills up.
 #pragma once
 
+#include "AtlasShelves.h"
+
 #include <QFont>
 #include <QHash>
 #include <QImage>
@@ -51,8 +53,9 @@ class GlyphAtlas {
     // from a fallback font) is not kerned.
     float Kerning(int fontKey, char32_t left, char32_t right);
 
-    const QImage& Image() const { return image_; } // Format_Alpha8, Width x current height
-    quint64 Revision() const { return revision_; } // moves whenever the image changes
+    // Format_Alpha8, Width x current height
+    const QImage& Image() const { return shelves_.Image(); }
+    quint64 Revision() const { return shelves_.Revision(); } // moves whenever the image changes
 
   private:
     struct FontEntry {
@@ -62,17 +65,10 @@ class GlyphAtlas {
         QRawFont Raw; // the font's own glyphs, for kerning
         FontMetrics Metrics;
     };
-    QRect Allocate(QSize size);
-    bool Grow();
-
     std::vector<FontEntry> fonts_;
     QHash<quint64, Glyph> glyphs_;
     QHash<quint64, float> kerning_;
-    QImage image_;
-    int shelfX_ = 0;
-    int shelfY_ = 0;
-    int shelfHeight_ = 0;
-    quint64 revision_ = 0;
+    AtlasShelves shelves_;
 };
 
 } // namespace tk

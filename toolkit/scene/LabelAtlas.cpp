@@ -1,7 +1,5 @@
 #include "LabelAtlas.h"
 
-#include <QPainter>
-
 #include <cmath>
 
 namespace tk {
@@ -42,8 +40,10 @@ void LayGlyph(const QImage& atlas, const GlyphQuad& q, double left, double top, 
     // Blocks of R x R full-resolution pixels that the glyph's quad touches.
     const double qx0 = q.Rect.left() - left, qx1 = q.Rect.right() - left;
     const double qy0 = q.Rect.top() - top, qy1 = q.Rect.bottom() - top;
-    const int bx0 = std::max(0, int(std::floor(qx0 / R))), bx1 = std::min(columns, int(std::ceil(qx1 / R)));
-    const int by0 = std::max(0, int(std::floor(qy0 / R))), by1 = std::min(rows, int(std::ceil(qy1 / R)));
+    const int bx0 = std::max(0, int(std::floor(qx0 / R))),
+              bx1 = std::min(columns, int(std::ceil(qx1 / R)));
+    const int by0 = std::max(0, int(std::floor(qy0 / R))),
+              by1 = std::min(rows, int(std::ceil(qy1 / R)));
     if (bx0 >= bx1 || by0 >= by1)
         return;
     // Full-resolution pixel x samples the atlas at cell.left + (x + 0.5 - qx0) - 0.5.
@@ -91,16 +91,11 @@ void LayGlyph(const QImage& atlas, const GlyphQuad& q, double left, double top, 
 
 } // namespace
 
-LabelAtlas::LabelAtlas() : image_(Width, 256, QImage::Format_Alpha8) {
-    image_.fill(0);
-}
+LabelAtlas::LabelAtlas() : shelves_(Width, 256, MaxHeight) {}
 
 void LabelAtlas::Clear() {
     entries_.clear();
-    image_ = QImage(Width, 256, QImage::Format_Alpha8);
-    image_.fill(0);
-    shelfX_ = shelfY_ = shelfHeight_ = 0;
-    ++revision_;
+    shelves_.Clear();
 }
 
 const LabelAtlas::Entry& LabelAtlas::EntryFor(const GlyphAtlas& atlas,
@@ -119,9 +114,13 @@ const LabelAtlas::Entry& LabelAtlas::EntryFor(const GlyphAtlas& atlas,
     const double left = std::floor(ink.left()), top = std::floor(ink.top());
     const int w = RoundUp(int(std::ceil(ink.right() - left)), R);
     const int h = RoundUp(int(std::ceil(ink.bottom() - top)), R);
-    const QRect cell = Allocate(QSize(w / R, h / R));
+    // Cells start on 4-pixel steps with a gap after them, so that mipmaps keep them apart.
+    const QSize size(w / R, h / R);
+    QRect cell = shelves_.Allocate(
+        QSize(RoundUp(size.width() + kGap, kAlign), RoundUp(size.height() + kGap, kAlign)));
     if (cell.isEmpty())
         return entries_.insert(key, entry).value();
+    cell.setSize(size);
 
     // The text, glyph by glyph, at this atlas's resolution.
     const int columns = w / R, rows = h / R;
@@ -129,49 +128,15 @@ const LabelAtlas::Entry& LabelAtlas::EntryFor(const GlyphAtlas& atlas,
     for (const GlyphQuad& q : glyphs)
         LayGlyph(atlas.Image(), q, left, top, columns, rows, rowScratch_, scratch_);
     for (int y = 0; y < rows; ++y) {
-        uchar* row = image_.scanLine(cell.top() + y) + cell.left();
+        uchar* row = shelves_.Image().scanLine(cell.top() + y) + cell.left();
         const float* src = scratch_.data() + size_t(y) * size_t(columns);
         for (int x = 0; x < columns; ++x)
             row[x] = uchar(std::min(src[x] * 255.0f + 0.5f, 255.0f));
     }
-    ++revision_;
+    shelves_.Touch();
     entry.Box = QRectF(left, top, w, h);
     entry.Cell = cell;
     return entries_.insert(key, entry).value();
-}
-
-// Shelf packing, as in the glyph atlas.
-QRect LabelAtlas::Allocate(QSize size) {
-    const int w = RoundUp(size.width() + kGap, kAlign);
-    const int h = RoundUp(size.height() + kGap, kAlign);
-    if (w > Width)
-        return QRect();
-    if (shelfX_ + w > Width) {
-        shelfY_ += shelfHeight_;
-        shelfX_ = 0;
-        shelfHeight_ = 0;
-    }
-    while (shelfY_ + h > image_.height())
-        if (!Grow())
-            return QRect();
-    const QRect cell(QPoint(shelfX_, shelfY_), size);
-    shelfX_ += w;
-    shelfHeight_ = std::max(shelfHeight_, h);
-    return cell;
-}
-
-bool LabelAtlas::Grow() {
-    if (image_.height() * 2 > MaxHeight)
-        return false;
-    QImage taller(Width, image_.height() * 2, QImage::Format_Alpha8);
-    taller.fill(0);
-    QPainter painter(&taller);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, image_);
-    painter.end();
-    image_ = taller;
-    ++revision_;
-    return true;
 }
 
 } // namespace tk

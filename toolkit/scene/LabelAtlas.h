@@ -8,6 +8,8 @@
 // quads (TextLists decides per frame). Images stay until Clear(); the image grows downwards.
 #pragma once
 
+#include "AtlasShelves.h"
+
 #include "GlyphAtlas.h"
 #include "TextLayout.h"
 
@@ -41,21 +43,15 @@ class LabelAtlas {
     int Count() const { return int(entries_.size()); }
     void Clear();
 
-    const QImage& Image() const { return image_; } // Format_Alpha8, Width x current height
-    quint64 Revision() const { return revision_; }
+    // Format_Alpha8, Width x current height
+    const QImage& Image() const { return shelves_.Image(); }
+    quint64 Revision() const { return shelves_.Revision(); }
 
   private:
-    QRect Allocate(QSize size);
-    bool Grow();
-
     QHash<QByteArray, Entry> entries_;
-    QImage image_;
+    AtlasShelves shelves_;
     std::vector<float> scratch_;    // one text's coverage
     std::vector<float> rowScratch_; // one glyph filtered across
-    int shelfX_ = 0;
-    int shelfY_ = 0;
-    int shelfHeight_ = 0;
-    quint64 revision_ = 0;
 };
 
 } // namespace tk
