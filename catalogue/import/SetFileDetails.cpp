@@ -2,8 +2,8 @@
 
 #include "ImportError.h"
 #include "InputFiles.h"
+#include "RowProblems.h"
 
-#include <QFileInfo>
 
 namespace orvanta::import {
 
@@ -21,12 +21,9 @@ ShowPolicy LabelPolicy(const Table& table, const TableRow& row, int column) {
         return ShowPolicy::Always;
     if (word == QLatin1String("never"))
         return ShowPolicy::Never;
+    // Worded as the bad rows are: "table.csv line 17, column label: 'sometimes' is ...".
     throw ImportError(
-        QStringLiteral("%1 %2 %3, column %4: '%5' is not always, follow or never.")
-            .arg(OneLineText(QFileInfo(table.Path).fileName()),
-                 table.PlacesAreLines ? QStringLiteral("line") : QStringLiteral("row"))
-            .arg(row.Place)
-            .arg(OneLineText(table.Columns[size_t(column)].Name), OneLineText(Cell(row, column))));
+        RowProblems(table, true).Message(row, column, "is not always, follow or never") + '.');
 }
 
 } // namespace
