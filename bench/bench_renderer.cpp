@@ -8,10 +8,12 @@
 // memory. A frame's time runs from the change to the frame on screen; the view draws as soon
 // as the event loop is free, so the empty frame is the view's own overhead with no update
 // timer in it. With --declutter (--label-images), also the full scene turning with the view's
-// label declutter (small labels as one quad of their image) on; each a row of its own.
+// label declutter (small labels as one quad of their image) on; each a row of its own. The
+// full scene is also turned, in the same rounds, with glyphs that the solids hide drawn all
+// the same, which is what leaving them out saves; --no-cull draws them in every row.
 //
 //   bench_renderer [--frames N] [--png FILE] [--surface window|widget|both] [--declutter]
-//                 [--label-images]
+//                 [--label-images] [--no-cull]
 #include "Scene.h"
 #include "SceneView.h"
 #include "SyntheticScene.h"
@@ -89,6 +91,7 @@ std::vector<FrameCost> TurnFrames(SceneView& view, Rig& rig, const std::vector<O
 
 struct FrameFigures {
     double First = 0, Full = 0, Still = 0, Empty = 0, Decluttered = 0, LabelImages = 0;
+    double Uncut = 0; // the full frame with hidden glyphs drawn all the same
     double FullCpu = 0, EmptyCpu = 0, FullFaults = 0;
     int Count = 0;
     QString Renderer;
@@ -98,7 +101,8 @@ struct FrameFigures {
 // see the same machine load.
 FrameFigures MeasureFrames(SceneView::Surface surface, Scene& full, Rig& fullRig,
                            const std::vector<Object>& labels, Scene& empty, Rig& emptyRig,
-                           int frames, const QString& png, bool declutter, bool labelImages) {
+                           int frames, const QString& png, bool declutter, bool labelImages,
+                           bool cull) {
     QWidget window;
     window.resize(1306, 855);
     QWidget strip(&window); // stands for the panel
@@ -107,6 +111,7 @@ FrameFigures MeasureFrames(SceneView::Surface surface, Scene& full, Rig& fullRig
     view.setGeometry(0, 90, 1306, 765);
     view.SetWindowOffset(90);
     view.SetScene(&full);
+    view.SetCullCovered(cull);
 
     FrameFigures f;
     QElapsedTimer first;
@@ -119,13 +124,20 @@ FrameFigures MeasureFrames(SceneView::Surface surface, Scene& full, Rig& fullRig
     }
     f.First = double(first.nsecsElapsed()) / 1e6;
 
-    std::vector<FrameCost> fullCosts, emptyCosts;
+    std::vector<FrameCost> fullCosts, uncutCosts, emptyCosts;
     const std::vector<Object> noLabels;
     for (int part = 0; part < 4; ++part) {
         view.SetScene(&full);
         TimeFrame(view, [&] { view.Redraw(); });
         for (const FrameCost& c : TurnFrames(view, fullRig, labels, frames / 4))
             fullCosts.push_back(c);
+        if (cull) {
+            view.SetCullCovered(false);
+            TimeFrame(view, [&] { view.Redraw(); });
+            for (const FrameCost& c : TurnFrames(view, fullRig, labels, frames / 4))
+                uncutCosts.push_back(c);
+            view.SetCullCovered(true);
+        }
         view.SetScene(&empty);
         TimeFrame(view, [&] { view.Redraw(); });
         for (const FrameCost& c : TurnFrames(view, emptyRig, noLabels, frames / 4))
@@ -146,6 +158,8 @@ FrameFigures MeasureFrames(SceneView::Surface surface, Scene& full, Rig& fullRig
     f.Full = median(fullCosts, &FrameCost::WallMs);
     f.FullCpu = median(fullCosts, &FrameCost::CpuMs);
     f.FullFaults = median(fullCosts, &FrameCost::Faults);
+    if (cull)
+        f.Uncut = median(uncutCosts, &FrameCost::WallMs);
     f.Empty = median(emptyCosts, &FrameCost::WallMs);
     f.EmptyCpu = median(emptyCosts, &FrameCost::CpuMs);
     if (labelImages) {
@@ -174,7 +188,7 @@ int main(int argc, char** argv) {
     QString png;
     std::vector<SceneView::Surface> surfaces = {SceneView::Surface::Window,
                                                 SceneView::Surface::Widget};
-    bool declutter = false, labelImages = false;
+    bool declutter = false, labelImages = false, cull = true;
     for (int i = 1; i < argc; ++i) {
         const QByteArray option(argv[i]);
         if (option == "--label-images") {
@@ -183,6 +197,10 @@ int main(int argc, char** argv) {
         }
         if (option == "--declutter") {
             declutter = true;
+            continue;
+        }
+        if (option == "--no-cull") { // hidden glyphs drawn all the same, in every row
+            cull = false;
             continue;
         }
         if (i + 1 >= argc)
@@ -240,7 +258,7 @@ int main(int argc, char** argv) {
     for (SceneView::Surface surface : surfaces) {
         const FrameFigures f =
             MeasureFrames(surface, full, fullRig, galaxies.labels, empty, emptyRig, frames, png,
-                          declutter, labelImages);
+                          declutter, labelImages, cull);
         const char* name = surface == SceneView::Surface::Window ? "GL window" : "GL widget";
         if (surface == surfaces.front())
             std::printf("| Renderer | %s, window 1306 x 855, view 1306 x 765 under a 90 px "
@@ -254,6 +272,10 @@ int main(int argc, char** argv) {
         std::printf("| %s: CPU time of that frame, all threads | %.1f ms |\n", name, f.FullCpu);
         std::printf("| %s: page faults in that frame | %.0f |\n", name, f.FullFaults);
         std::printf("| %s: frame, full scene, nothing changed | %.1f ms |\n", name, f.Still);
+        if (cull)
+            std::printf("| %s: frame, full scene turning, hidden glyphs drawn all the same | "
+                        "%.1f ms (median of %d) |\n",
+                        name, f.Uncut, f.Count);
         if (labelImages)
             std::printf("| %s: frame, full scene turning, label images on | %.1f ms (median of "
                         "%d) |\n",

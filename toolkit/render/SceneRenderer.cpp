@@ -72,6 +72,10 @@ SceneRenderer::~SceneRenderer() {
 
 void SceneRenderer::Initialize() {
     initializeOpenGLFunctions();
+    // Mesa's software rasterisers: there a glyph costs the CPU whether it shows or not.
+    const QByteArray renderer = QByteArray(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    softwareRaster_ = renderer.contains("llvmpipe") || renderer.contains("softpipe") ||
+                      renderer.contains("swrast");
     // One ray-cast program per SolidShape, in the enum's order.
     const char* const raycast[SolidShapeCount] = {"raycast_sphere", "raycast_cylinder",
                                                   "raycast_cone"};
@@ -334,11 +338,8 @@ void SceneRenderer::Render(const Scene* scene, const ViewGeometry& view, QSize d
     const QRectF visibleWindow(0, view.WindowOffset, view.ViewSize.width(), view.ViewSize.height());
     lists_.SetLabelImages(view.LabelImages);
     lastChanges_ = lists_.Update(*scene, visibleWindow);
-    const float dpr = float(devicePixels.height()) / float(std::max(view.ViewSize.height(), 1));
-    const unsigned selected = lists_.SelectTexts(view, dpr, view.DeclutterTexts);
     Upload(lastChanges_, *scene);
     UploadSolids(lastChanges_, view, devicePixels);
-    UploadTexts(lastChanges_, selected);
 
     glActiveTexture(GL_TEXTURE0 + MaterialUnit);
     glBindTexture(GL_TEXTURE_BUFFER, materialTexture_);
@@ -357,6 +358,12 @@ void SceneRenderer::Render(const Scene* scene, const ViewGeometry& view, QSize d
 
     DrawSolids(false, view, devicePixels);
     DrawPlanes(view);
+    // Texts are chosen once the solids' depths are known (they write none themselves).
+    const float dpr = float(devicePixels.height()) / float(std::max(view.ViewSize.height(), 1));
+    const DepthTiles* depths = ReadSolidDepths(view, devicePixels);
+    UploadTexts(lastChanges_, lists_.SelectTexts(view, dpr, view.DeclutterTexts, depths));
+    glActiveTexture(GL_TEXTURE0 + AtlasUnit);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, atlasTexture_);
     glDepthMask(GL_FALSE);
     DrawGrid(view, float(devicePixels.height()) / float(view.ViewSize.height()));
     DrawTexts(false, view);
@@ -374,6 +381,30 @@ void SceneRenderer::Render(const Scene* scene, const ViewGeometry& view, QSize d
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
     glActiveTexture(GL_TEXTURE0);
+}
+
+// The depth buffer after the solids, when there are 3D texts whose hidden glyphs it would
+// spare a software rasteriser. Reading it waits for the solids to be drawn; the texts are
+// only queued after it, so on the CPU nothing else waits. A GPU would stall on the read for
+// longer than its glyphs cost it, so there the texts go out as they are.
+const DepthTiles* SceneRenderer::ReadSolidDepths(const ViewGeometry& view, QSize devicePixels) {
+    if (!view.CullCovered || !softwareRaster_ ||
+        lists_.Texts().Vertices(TextLists::World).empty() ||
+        (lists_.Solids(SolidShape::Sphere, false).empty() &&
+         lists_.Solids(SolidShape::Cylinder, false).empty() &&
+         lists_.Solids(SolidShape::Cone, false).empty() && lists_.Planes().empty()))
+        return nullptr;
+    depthScratch_.resize(size_t(devicePixels.width()) * size_t(devicePixels.height()));
+    // Only the read's own error counts below (a few tries: a lost context repeats its error).
+    for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {
+    }
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, devicePixels.width(), devicePixels.height(), GL_DEPTH_COMPONENT, GL_FLOAT,
+                 depthScratch_.data());
+    if (glGetError() != GL_NO_ERROR)
+        return nullptr; // no depth buffer to read (a framebuffer without one, or multisampled)
+    depthTiles_.Build(depthScratch_, devicePixels);
+    return &depthTiles_;
 }
 
 void SceneRenderer::SetViewUniforms(QOpenGLShaderProgram& program, bool screen,

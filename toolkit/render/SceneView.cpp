@@ -194,12 +194,20 @@ void SceneView::SetLabelImages(bool on) {
     RequestFrame();
 }
 
+void SceneView::SetCullCovered(bool on) {
+    if (cullCovered_ == on)
+        return;
+    cullCovered_ = on;
+    RequestFrame();
+}
+
 ViewGeometry SceneView::Geometry() const {
     static const Scene empty;
     ViewGeometry geometry =
         ComputeViewGeometry(scene_ ? *scene_ : empty, SurfaceSize(), windowOffset_, rowsBelow_);
     geometry.DeclutterTexts = declutterTexts_;
     geometry.LabelImages = labelImages_;
+    geometry.CullCovered = cullCovered_;
     return geometry;
 }
 

@@ -85,6 +85,10 @@ class SceneView : public QWidget {
     // Small 3D texts as one quad of their image (see ViewGeometry::LabelImages).
     void SetLabelImages(bool on);
     bool LabelImages() const { return labelImages_; }
+    // On by default: texts that the solids hide wholly are not drawn (the same picture; see
+    // ViewGeometry::CullCovered). Off only to measure what that saves.
+    void SetCullCovered(bool on);
+    bool CullCovered() const { return cullCovered_; }
 
     ViewGeometry Geometry() const;
     QPointF ProjectToWindow(const QVector3D& world, bool* inFront = nullptr) const;
@@ -132,6 +136,7 @@ class SceneView : public QWidget {
     bool frameRequested_ = false;
     bool declutterTexts_ = false;
     bool labelImages_ = false;
+    bool cullCovered_ = true;
     // One of the two draws: a GL widget, or a GL window in a container widget.
     SceneSurface* surface_ = nullptr; // owned by Qt (child widget)
     SceneWindow* window_ = nullptr;   // owned by its container

@@ -72,10 +72,12 @@ class RenderLists {
     }
     const std::vector<GridVertex>& GridLines() const { return gridLines_; }
     const std::vector<PlaneItem>& Planes() const { return planes_; }
-    // Picks the texts to draw in this view (see TextLists::Select); returns the TextLists
-    // draws whose index lists changed (bit 1 << draw).
-    unsigned SelectTexts(const ViewGeometry& view, float devicePixelRatio, bool declutter) {
-        return texts_.Select(view, devicePixelRatio, declutter);
+    // Picks the texts to draw in this view (see TextLists::Select), leaving out those that
+    // `depths` (the solids' depths, when given) hide; returns the TextLists draws whose index
+    // lists changed (bit 1 << draw).
+    unsigned SelectTexts(const ViewGeometry& view, float devicePixelRatio, bool declutter,
+                         const DepthTiles* depths = nullptr) {
+        return texts_.Select(view, devicePixelRatio, declutter, depths);
     }
     const TextLists& Texts() const { return texts_; }
     // Four RGBA rows per material (diffuse, ambient, specular, emissive + shininess);

@@ -69,13 +69,15 @@ void TextLists::BuildQuads(const Scene& scene) {
         const TextBlock block = LayOutText(glyphs_, d.Text, d.Width, quadScratch_);
         if (block.GlyphCount == 0)
             return;
-        Item item{id, block, screen, 0, 0, -1, rank};
+        Item item{id, block, screen, 0, 0, -1, rank, QRectF()};
         const int index = int(items_.size());
         auto& out = vertices_[screen ? Screen : World];
         item.FirstGlyph = int(out.size() / 4);
         item.GlyphCount = int(quadScratch_.size());
-        for (const GlyphQuad& q : quadScratch_)
+        for (const GlyphQuad& q : quadScratch_) {
             AppendQuad(out, q.Rect, QRectF(q.Cell), index, 0);
+            item.Ink = item.Ink.isNull() ? q.Rect : item.Ink.united(q.Rect);
+        }
         if (!screen && labelImages_) {
             const LabelAtlas::Entry& label = labels_.EntryFor(glyphs_, quadScratch_);
             if (!label.Cell.isEmpty()) {
@@ -176,16 +178,28 @@ void TextLists::BuildRecords(const Scene& scene, bool& recordsChanged, bool& fra
         frames_.swap(frames);
 }
 
-void TextLists::AddGlyphs(const Item& item) {
+// `depths` only for 3D texts: the text's glyphs that they hide wholly are left out, and the
+// whole text first when all of its glyphs together are hidden.
+void TextLists::AddGlyphs(int index, const DepthTiles* depths) {
+    const Item& item = items_[size_t(index)];
     auto& out = indices_[item.Screen ? Screen : World];
+    if (depths && QuadHidden(index, -1, *depths))
+        return;
+    const size_t before = out.size();
     for (int q = item.FirstGlyph; q < item.FirstGlyph + item.GlyphCount; ++q) {
+        if (depths && item.GlyphCount > 1 && QuadHidden(index, q, *depths))
+            continue;
         const quint32 v = quint32(q) * 4;
         out.insert(out.end(), {v, v + 1, v + 2, v + 2, v + 1, v + 3});
     }
-    ++drawnTexts_[item.Screen ? ScreenTexts : WorldGlyphTexts];
+    if (out.size() > before)
+        ++drawnTexts_[item.Screen ? ScreenTexts : WorldGlyphTexts];
 }
 
-void TextLists::AddLabel(const Item& item) {
+void TextLists::AddLabel(int index, const DepthTiles* depths) {
+    const Item& item = items_[size_t(index)];
+    if (depths && QuadHidden(index, item.Label, *depths))
+        return;
     const quint32 v = quint32(item.Label) * 4;
     indices_[World].insert(indices_[World].end(), {v, v + 1, v + 2, v + 2, v + 1, v + 3});
     ++drawnTexts_[WorldLabelTexts];

@@ -12,8 +12,10 @@
 //   seen is left out (behind the camera, outside the view, under a pixel, showing its back;
 //   a screen text off the window); a small 3D text draws its one label quad, a large one its
 //   glyphs. With decluttering, where 3D texts overlap on screen the nearer one is drawn.
+//   Glyphs (or label quads) that the solids hide wholly are left out (DepthTiles).
 #pragma once
 
+#include "DepthTiles.h"
 #include "GlyphAtlas.h"
 #include "LabelAtlas.h"
 #include "ObjectId.h"
@@ -78,8 +80,10 @@ class TextLists {
     // Rebuilds the records and frames; returns whether each differs from before.
     void BuildRecords(const Scene& scene, bool& recordsChanged, bool& framesChanged);
     // Picks what to draw for this view. `devicePixelRatio`: framebuffer pixels per logical
-    // pixel. Returns, per Draw, whether its index list changed (bit 1 << draw).
-    unsigned Select(const ViewGeometry& view, float devicePixelRatio, bool declutter);
+    // pixel. `depths`, when given, holds the depths the 3D layer's solids left. Returns,
+    // per Draw, whether its index list changed (bit 1 << draw).
+    unsigned Select(const ViewGeometry& view, float devicePixelRatio, bool declutter,
+                    const DepthTiles* depths = nullptr);
 
     const std::vector<GlyphVertex>& Vertices(Draw draw) const;
     // Six indices a drawn quad (0 1 2, 2 1 3 of its four vertices).
@@ -104,6 +108,7 @@ class TextLists {
         int GlyphCount = 0;
         int Label = -1;     // quad index of its label in the 3D draw's vertices, -1: none
         int ScreenRank = 0; // among all screen objects, for the layer
+        QRectF Ink;         // its glyph quads together, in the natural box
     };
     // Per text and frame, where it is and how large it looks.
     struct Placed {
@@ -117,8 +122,9 @@ class TextLists {
     void SelectWorld(int index, const ViewGeometry& view, float dpr, bool declutter);
     bool SelectScreen(const Item& item, const TextRecord& r, const ViewGeometry& view) const;
     void Declutter(std::vector<Placed>& placed);
-    void AddGlyphs(const Item& item);
-    void AddLabel(const Item& item);
+    void AddGlyphs(int index, const DepthTiles* depths);
+    void AddLabel(int index, const DepthTiles* depths);
+    bool QuadHidden(int index, int quad, const DepthTiles& depths) const;
 
     GlyphAtlas glyphs_;
     LabelAtlas labels_;
@@ -138,6 +144,7 @@ class TextLists {
     std::vector<Placed> placed_;
     std::vector<int> nearestFirst_;
     std::array<QVector4D, 5> frustum_;
+    QMatrix4x4 toClip_; // world -> clip of the last Select
     int drawnTexts_[3] = {};
 };
 

@@ -35,19 +35,23 @@ std::array<QVector4D, 5> FrustumPlanes(const QMatrix4x4& m) {
 
 } // namespace
 
-unsigned TextLists::Select(const ViewGeometry& view, float devicePixelRatio, bool declutter) {
+unsigned TextLists::Select(const ViewGeometry& view, float devicePixelRatio, bool declutter,
+                           const DepthTiles* depths) {
+    if (depths && depths->Empty())
+        depths = nullptr;
     for (int d = 0; d < DrawCount; ++d) {
         previous_[d].swap(indices_[d]);
         indices_[d].clear();
     }
     std::fill(std::begin(drawnTexts_), std::end(drawnTexts_), 0);
     placed_.clear();
-    frustum_ = FrustumPlanes(view.Projection * view.View);
+    toClip_ = view.Projection * view.View;
+    frustum_ = FrustumPlanes(toClip_);
     for (size_t i = 0; i < items_.size() && i < records_.size(); ++i) {
         if (!items_[i].Screen)
             SelectWorld(int(i), view, devicePixelRatio, declutter);
         else if (SelectScreen(items_[i], records_[i], view))
-            AddGlyphs(items_[i]);
+            AddGlyphs(int(i), nullptr);
     }
     if (declutter)
         Declutter(placed_);
@@ -56,9 +60,9 @@ unsigned TextLists::Select(const ViewGeometry& view, float devicePixelRatio, boo
         if (p.Item < 0)
             continue;
         if (p.Label)
-            AddLabel(items_[size_t(p.Item)]);
+            AddLabel(p.Item, depths);
         else
-            AddGlyphs(items_[size_t(p.Item)]);
+            AddGlyphs(p.Item, depths);
     }
     unsigned changed = 0;
     for (int d = 0; d < DrawCount; ++d)
@@ -141,6 +145,28 @@ bool TextLists::SelectScreen(const Item& item, const TextRecord& r,
         return true;
     return !(centre.X + ex < area.left() || centre.X - ex > area.right() ||
              centre.Y + ey < area.top() || centre.Y - ey > area.bottom());
+}
+
+// Whether quad `quad` of 3D text `index` (-1: all its glyphs together) would only draw pixels
+// that fail the depth test against the solids.
+bool TextLists::QuadHidden(int index, int quad, const DepthTiles& depths) const {
+    const TextRecord& r = records_[size_t(index)];
+    const TextFrame& f = frames_[size_t(r.Frame)];
+    QRectF box = items_[size_t(index)].Ink;
+    if (quad >= 0) {
+        const GlyphVertex* v = &vertices_[World][size_t(quad) * 4];
+        box = QRectF(QPointF(v[0].X, v[0].Y), QPointF(v[3].X, v[3].Y));
+    }
+    QVector3D corners[4];
+    int n = 0;
+    for (const auto& [x, y] : {std::pair{box.left(), box.top()},
+                               {box.right(), box.top()},
+                               {box.left(), box.bottom()},
+                               {box.right(), box.bottom()}}) {
+        const Point3F p = Place(r, f, float(x), float(y));
+        corners[n++] = QVector3D(p.X, p.Y, p.Z);
+    }
+    return depths.HidesQuad(toClip_, corners);
 }
 
 // Nearest first, each text is kept unless its window box overlaps one kept before it. The

@@ -36,6 +36,9 @@ struct ViewGeometry {
     // atlas's size, so label edges differ from the glyph drawing by a few levels here and
     // there. Off unless asked for.
     bool LabelImages = false;
+    // On a software rasteriser, glyphs of 3D texts that the solids hide wholly are not drawn
+    // (DepthTiles): the same picture, for less work. Off only to measure what that saves.
+    bool CullCovered = true;
 
     // Window pixel (y from the top of the window, view rows start at WindowOffset) where a
     // world point lands; `inFront` tells whether it is in front of the camera.

@@ -174,6 +174,37 @@ TEST(TextLists, DeclutterKeepsTheNearerOfOverlappingTexts) {
     EXPECT_EQ(texts, (std::vector<int>{1, 2})) << "'near' and 'apart' stay, in creation order";
 }
 
+TEST(TextLists, GlyphsThatTheSolidsHideWhollyAreLeftOut) {
+    fixture::Rig rig;
+    AddLabel(rig.scene, {0, 0, 15}, 4); // across the middle of the view
+    RenderLists lists;
+    lists.Update(rig.scene);
+    const ViewGeometry view = ComputeViewGeometry(rig.scene, kView, 0);
+    const QVector4D clip = view.Projection * view.View * QVector4D(0, 0, 15, 1);
+    const float label = clip.z() / clip.w() * 0.5f + 0.5f; // its window depth
+    // Depths as the solids would leave them, a little in front of the label in the columns
+    // before `frontUntil`, far behind it in the others.
+    auto select = [&](int frontUntil) {
+        std::vector<float> depth(size_t(kView.width() * kView.height()), 1.0f);
+        for (int y = 0; y < kView.height(); ++y)
+            for (int x = 0; x < frontUntil; ++x)
+                depth[size_t(y * kView.width() + x)] = label - 1e-3f;
+        DepthTiles tiles;
+        tiles.Build(depth, kView);
+        lists.SelectTexts(view, 1.0f, false, &tiles);
+        return std::pair{lists.Texts().DrawnTexts(TextLists::WorldGlyphTexts),
+                         lists.Texts().Indices(TextLists::World).size() / 6};
+    };
+    const auto [texts, glyphs] = select(0);
+    EXPECT_EQ(texts, 1) << "nothing in front: all of it";
+    EXPECT_EQ(glyphs, 9u) << "'NGC 000123' has nine glyphs";
+    EXPECT_EQ(select(kView.width()).first, 0) << "in front everywhere: none of it";
+    const auto [halfTexts, halfGlyphs] = select(kView.width() / 2);
+    EXPECT_EQ(halfTexts, 1);
+    EXPECT_GT(halfGlyphs, 2u) << "the glyphs right of the middle stay";
+    EXPECT_LT(halfGlyphs, 7u) << "those left of it go";
+}
+
 TEST(LabelAtlas, ImageIsTheGlyphQuadsShrunkAsTheMipmapsShrinkThem) {
     // The reference: the glyph quads drawn at the glyph atlas's resolution with the GPU's
     // linear filter, laid over each other, then each block of 4 x 4 averaged.
