@@ -32,14 +32,14 @@ void DepthTiles::Build(std::span<const float> depth, QSize size) {
     }
 }
 
-bool DepthTiles::HidesQuad(const QMatrix4x4& toClip, const QVector3D (&corners)[4]) const {
-    if (Empty())
+bool DepthTiles::Hides(const QMatrix4x4& toClip, std::span<const QVector3D> corners) const {
+    if (Empty() || corners.empty())
         return false;
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f, nearest = 1.0f;
     for (const QVector3D& corner : corners) {
         const QVector4D clip = toClip.map(QVector4D(corner, 1.0f));
-        // Wholly in front of the near plane, or the quad is clipped and its corners say
-        // nothing of where it is drawn.
+        // Wholly in front of the near plane, or it is clipped and its corners say nothing
+        // of where it is drawn.
         if (!(clip.w() > 0.0f) || !(clip.z() >= -clip.w()))
             return false;
         const float x = (clip.x() / clip.w() + 1.0f) * 0.5f * float(size_.width());
@@ -52,11 +52,15 @@ bool DepthTiles::HidesQuad(const QMatrix4x4& toClip, const QVector3D (&corners)[
     }
     if (!(std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1)))
         return false;
-    // Every pixel whose centre may lie in the quad, one more on each side.
-    const int px0 = std::max(int(std::floor(x0)) - 1, 0);
-    const int px1 = std::min(int(std::floor(x1)) + 1, size_.width() - 1);
-    const int py0 = std::max(int(std::floor(y0)) - 1, 0);
-    const int py1 = std::min(int(std::floor(y1)) + 1, size_.height() - 1);
+    // Every pixel whose centre may lie inside, one more on each side (clamped first: a point
+    // near the eye's plane lands far off the picture).
+    auto pixel = [](float v, int size) {
+        return int(std::floor(std::clamp(v, -4.0f, float(size) + 4.0f)));
+    };
+    const int px0 = std::max(pixel(x0, size_.width()) - 1, 0);
+    const int px1 = std::min(pixel(x1, size_.width()) + 1, size_.width() - 1);
+    const int py0 = std::max(pixel(y0, size_.height()) - 1, 0);
+    const int py1 = std::min(pixel(y1, size_.height()) + 1, size_.height() - 1);
     if (px0 > px1 || py0 > py1)
         return false; // off the picture: left to the other tests
     const float limit = nearest - kDepthMargin;

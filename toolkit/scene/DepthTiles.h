@@ -28,9 +28,10 @@ class DepthTiles {
     void Clear() { columns_ = rows_ = 0; }
     bool Empty() const { return columns_ == 0; }
 
-    // Whether the flat quad with these world corners, seen through `toClip` (world -> clip),
-    // lies wholly behind the stored depths where it would be drawn.
-    bool HidesQuad(const QMatrix4x4& toClip, const QVector3D (&corners)[4]) const;
+    // Whether what lies inside the convex hull of these world points, seen through `toClip`
+    // (world -> clip), lies wholly behind the stored depths where it would be drawn: the
+    // corners of a flat quad, or of a box around a solid.
+    bool Hides(const QMatrix4x4& toClip, std::span<const QVector3D> corners) const;
 
   private:
     QSize size_;

@@ -166,7 +166,7 @@ bool TextLists::QuadHidden(int index, int quad, const DepthTiles& depths) const 
         const Point3F p = Place(r, f, float(x), float(y));
         corners[n++] = QVector3D(p.X, p.Y, p.Z);
     }
-    return depths.HidesQuad(toClip_, corners);
+    return depths.Hides(toClip_, corners);
 }
 
 // Nearest first, each text is kept unless its window box overlaps one kept before it. The

@@ -35,7 +35,7 @@ bool Hidden(const DepthTiles& tiles, const Quad& q) {
     };
     const QVector3D corners[4] = {corner(q.x0, q.y0), corner(q.x1, q.y0), corner(q.x0, q.y1),
                                   corner(q.x1, q.y1)};
-    return tiles.HidesQuad(QMatrix4x4(), corners);
+    return tiles.Hides(QMatrix4x4(), corners);
 }
 
 } // namespace
@@ -56,6 +56,7 @@ TEST(DepthTiles, AQuadIsHiddenOnlyWhereEveryPixelItMayDrawLiesBehind) {
         {"ending inside its last column", {14, 13, 28.9f, 17, 0.8f}, true},
         {"over the open part", {1, 1, 6, 6, 0.8f}, false},
         {"off the picture", {50, 40, 60, 50, 0.8f}, false},
+        {"reaching far off it (a corner near the eye's plane)", {-1e12f, 13, 25, 17, 0.8f}, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Hidden(tiles, c.quad), c.hidden) << c.what;
@@ -84,5 +85,5 @@ TEST(DepthTiles, NothingIsHiddenWithoutDepthsOrWithACornerBehindTheEye) {
     const QVector3D behind[4] = {{0, 0, 0}, {0.1f, 0, 0}, {0, 0.1f, 0}, {0.1f, 0.1f, 0}};
     QMatrix4x4 flip; // w = -1: every corner behind the eye
     flip(3, 3) = -1;
-    EXPECT_FALSE(tiles.HidesQuad(flip, behind));
+    EXPECT_FALSE(tiles.Hides(flip, behind));
 }
