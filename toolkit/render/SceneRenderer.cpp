@@ -388,8 +388,10 @@ void SceneRenderer::Render(const Scene* scene, const ViewGeometry& view, QSize d
 // only queued after it, so on the CPU nothing else waits. A GPU would stall on the read for
 // longer than its glyphs cost it, so there the texts go out as they are.
 const DepthTiles* SceneRenderer::ReadSolidDepths(const ViewGeometry& view, QSize devicePixels) {
+    // Below this many glyph quads, reading the depths back costs more than it spares.
+    constexpr size_t kFromQuads = 2048;
     if (!view.CullCovered || !softwareRaster_ ||
-        lists_.Texts().Vertices(TextLists::World).empty() ||
+        lists_.Texts().Vertices(TextLists::World).size() / 4 < kFromQuads ||
         (lists_.Solids(SolidShape::Sphere, false).empty() &&
          lists_.Solids(SolidShape::Cylinder, false).empty() &&
          lists_.Solids(SolidShape::Cone, false).empty() && lists_.Planes().empty()))

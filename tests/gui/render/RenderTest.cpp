@@ -210,31 +210,33 @@ TEST(Render, LeavingOutTheGlyphsThatSolidsHideChangesNoPixel) {
     for (SceneView::Surface surface : {SceneView::Surface::Window, SceneView::Surface::Widget}) {
         RenderHarness h(QSize(240, 200), 0, surface);
         // Rows of labels behind, among and in front of a wall of spheres and drop lines, on
-        // a floor: some hidden wholly, some in part, some not at all.
+        // a floor: some hidden wholly, some in part, some not at all. Enough glyphs (3,456)
+        // for the renderer to look for hidden ones.
         Material* white = h.Lit("white", 0xFFFFFFFF);
-        Material* blue = h.Lit("blue", 0xFF3060FF);
+        Material* red = h.Lit("red", 0xFFFF2020);
         Object floor = h.scene.Create(ObjectKind::Plane);
         floor.SetSize(60, 60, 1);
-        floor.SetMaterialSource(blue);
-        for (int i = 0; i < 30; ++i) {
-            const float x = float(i % 6) * 6 - 15, y = float(i / 6) * 5 - 10;
+        floor.SetMaterialSource(h.Lit("blue", 0xFF3060FF));
+        for (int i = 0; i < 64; ++i) {
+            const float x = float(i % 8) * 4 - 14, y = float(i / 8) * 4 - 14;
             Object sphere = h.scene.Create(ObjectKind::Sphere);
             sphere.SetPosition(Point3F(x, y, 12));
-            sphere.SetSize(5, 5, 5);
-            sphere.SetMaterialSource(h.Lit("red", 0xFFFF2020));
+            sphere.SetSize(3.5f, 3.5f, 3.5f);
+            sphere.SetMaterialSource(red);
             Object line = h.scene.Create(ObjectKind::Cylinder);
             line.SetPosition(Point3F(x, y, 6));
-            line.SetSize(0.3f, 0.3f, 12);
+            line.SetSize(0.2f, 0.2f, 12);
             line.SetMaterialSource(white);
-            Object label = h.scene.Create(ObjectKind::Text3D);
-            label.SetText("NGC 000123");
-            label.SetWordWrap(false);
             // A small label right behind its sphere, a wide one behind it, one in front.
-            const int kind = i % 3;
-            label.SetSize(kind == 0 ? 3.5f : 9, kind == 0 ? 0.8f : 2, 0.3f);
-            label.SetPosition(Point3F(x, y + (kind == 2 ? -3.0f : 3.0f), 12));
-            label.SetRotationAngle(Point3F(270, 0, 0));
-            label.SetMaterialSource(white);
+            for (int kind = 0; kind < 3; ++kind) {
+                Object label = h.scene.Create(ObjectKind::Text3D);
+                label.SetText("NGC 000123 UGC 004567");
+                label.SetWordWrap(false);
+                label.SetSize(kind == 0 ? 2.5f : 9, kind == 0 ? 0.3f : 1, 0.3f);
+                label.SetPosition(Point3F(x, y + (kind == 2 ? -2.5f : 2.0f), 12));
+                label.SetRotationAngle(Point3F(270, 0, 0));
+                label.SetMaterialSource(white);
+            }
         }
         h.LookFrom(250, 10, 0);
         const QImage culled = h.Frame();
