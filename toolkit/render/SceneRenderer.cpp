@@ -360,7 +360,7 @@ void SceneRenderer::Render(const Scene* scene, const ViewGeometry& view, QSize d
     DrawPlanes(view);
     // Texts are chosen once the solids' depths are known (they write none themselves).
     const float dpr = float(devicePixels.height()) / float(std::max(view.ViewSize.height(), 1));
-    const DepthTiles* depths = ReadSolidDepths(view, devicePixels);
+    const SolidDepths* depths = ReadSolidDepths(view, devicePixels);
     UploadTexts(lastChanges_, lists_.SelectTexts(view, dpr, view.DeclutterTexts, depths));
     glActiveTexture(GL_TEXTURE0 + AtlasUnit);
     glBindTexture(GL_TEXTURE_2D_ARRAY, atlasTexture_);
@@ -387,7 +387,7 @@ void SceneRenderer::Render(const Scene* scene, const ViewGeometry& view, QSize d
 // spare a software rasteriser. Reading it waits for the solids to be drawn; the texts are
 // only queued after it, so on the CPU nothing else waits. A GPU would stall on the read for
 // longer than its glyphs cost it, so there the texts go out as they are.
-const DepthTiles* SceneRenderer::ReadSolidDepths(const ViewGeometry& view, QSize devicePixels) {
+const SolidDepths* SceneRenderer::ReadSolidDepths(const ViewGeometry& view, QSize devicePixels) {
     // Below this many glyph quads, reading the depths back costs more than it spares.
     constexpr size_t kFromQuads = 2048;
     if (!view.CullCovered || !softwareRaster_ ||
@@ -405,8 +405,8 @@ const DepthTiles* SceneRenderer::ReadSolidDepths(const ViewGeometry& view, QSize
                  depthScratch_.data());
     if (glGetError() != GL_NO_ERROR)
         return nullptr; // no depth buffer to read (a framebuffer without one, or multisampled)
-    depthTiles_.Build(depthScratch_, devicePixels);
-    return &depthTiles_;
+    solidDepths_.Swap(depthScratch_, devicePixels);
+    return &solidDepths_;
 }
 
 void SceneRenderer::SetViewUniforms(QOpenGLShaderProgram& program, bool screen,

@@ -62,13 +62,13 @@ class SceneRenderer : protected QOpenGLExtraFunctions {
     void DrawTexts(bool screen, const ViewGeometry& view);
     void UploadTexts(unsigned changes, unsigned selected);
     void UploadAtlases();
-    const DepthTiles* ReadSolidDepths(const ViewGeometry& view, QSize devicePixels);
+    const SolidDepths* ReadSolidDepths(const ViewGeometry& view, QSize devicePixels);
     void DrawRings(std::span<const ScreenRing> rings, const ViewGeometry& view, QSize devicePixels);
     void SetupInstancedVao(GLuint vao, GLuint instances, const int* sizes, int count, int stride);
 
     RenderLists lists_;
     bool softwareRaster_ = false;
-    DepthTiles depthTiles_;
+    SolidDepths solidDepths_;
     std::vector<float> depthScratch_;
     unsigned lastChanges_ = 0;
     std::unique_ptr<QOpenGLShaderProgram> solid_[SolidShapeCount], ball_, bar_, text_, line_,

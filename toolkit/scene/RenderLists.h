@@ -76,7 +76,7 @@ class RenderLists {
     // `depths` (the solids' depths, when given) hide; returns the TextLists draws whose index
     // lists changed (bit 1 << draw).
     unsigned SelectTexts(const ViewGeometry& view, float devicePixelRatio, bool declutter,
-                         const DepthTiles* depths = nullptr) {
+                         const SolidDepths* depths = nullptr) {
         return texts_.Select(view, devicePixelRatio, declutter, depths);
     }
     const TextLists& Texts() const { return texts_; }

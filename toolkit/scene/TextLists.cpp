@@ -180,7 +180,7 @@ void TextLists::BuildRecords(const Scene& scene, bool& recordsChanged, bool& fra
 
 // `depths` only for 3D texts: the text's glyphs that they hide wholly are left out, and the
 // whole text first when all of its glyphs together are hidden.
-void TextLists::AddGlyphs(int index, const DepthTiles* depths) {
+void TextLists::AddGlyphs(int index, const SolidDepths* depths) {
     const Item& item = items_[size_t(index)];
     auto& out = indices_[item.Screen ? Screen : World];
     if (depths && QuadHidden(index, -1, *depths))
@@ -196,7 +196,7 @@ void TextLists::AddGlyphs(int index, const DepthTiles* depths) {
         ++drawnTexts_[item.Screen ? ScreenTexts : WorldGlyphTexts];
 }
 
-void TextLists::AddLabel(int index, const DepthTiles* depths) {
+void TextLists::AddLabel(int index, const SolidDepths* depths) {
     const Item& item = items_[size_t(index)];
     if (depths && QuadHidden(index, item.Label, *depths))
         return;

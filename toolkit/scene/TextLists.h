@@ -12,10 +12,10 @@
 //   seen is left out (behind the camera, outside the view, under a pixel, showing its back;
 //   a screen text off the window); a small 3D text draws its one label quad, a large one its
 //   glyphs. With decluttering, where 3D texts overlap on screen the nearer one is drawn.
-//   Glyphs (or label quads) that the solids hide wholly are left out (DepthTiles).
+//   Glyphs (or label quads) that the solids hide wholly are left out (SolidDepths).
 #pragma once
 
-#include "DepthTiles.h"
+#include "SolidDepths.h"
 #include "GlyphAtlas.h"
 #include "LabelAtlas.h"
 #include "ObjectId.h"
@@ -83,7 +83,7 @@ class TextLists {
     // pixel. `depths`, when given, holds the depths the 3D layer's solids left. Returns,
     // per Draw, whether its index list changed (bit 1 << draw).
     unsigned Select(const ViewGeometry& view, float devicePixelRatio, bool declutter,
-                    const DepthTiles* depths = nullptr);
+                    const SolidDepths* depths = nullptr);
 
     const std::vector<GlyphVertex>& Vertices(Draw draw) const;
     // Six indices a drawn quad (0 1 2, 2 1 3 of its four vertices).
@@ -122,9 +122,9 @@ class TextLists {
     void SelectWorld(int index, const ViewGeometry& view, float dpr, bool declutter);
     bool SelectScreen(const Item& item, const TextRecord& r, const ViewGeometry& view) const;
     void Declutter(std::vector<Placed>& placed);
-    void AddGlyphs(int index, const DepthTiles* depths);
-    void AddLabel(int index, const DepthTiles* depths);
-    bool QuadHidden(int index, int quad, const DepthTiles& depths) const;
+    void AddGlyphs(int index, const SolidDepths* depths);
+    void AddLabel(int index, const SolidDepths* depths);
+    bool QuadHidden(int index, int quad, const SolidDepths& depths) const;
 
     GlyphAtlas glyphs_;
     LabelAtlas labels_;

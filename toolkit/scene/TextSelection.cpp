@@ -36,7 +36,7 @@ std::array<QVector4D, 5> FrustumPlanes(const QMatrix4x4& m) {
 } // namespace
 
 unsigned TextLists::Select(const ViewGeometry& view, float devicePixelRatio, bool declutter,
-                           const DepthTiles* depths) {
+                           const SolidDepths* depths) {
     if (depths && depths->Empty())
         depths = nullptr;
     for (int d = 0; d < DrawCount; ++d) {
@@ -149,7 +149,7 @@ bool TextLists::SelectScreen(const Item& item, const TextRecord& r,
 
 // Whether quad `quad` of 3D text `index` (-1: all its glyphs together) would only draw pixels
 // that fail the depth test against the solids.
-bool TextLists::QuadHidden(int index, int quad, const DepthTiles& depths) const {
+bool TextLists::QuadHidden(int index, int quad, const SolidDepths& depths) const {
     const TextRecord& r = records_[size_t(index)];
     const TextFrame& f = frames_[size_t(r.Frame)];
     QRectF box = items_[size_t(index)].Ink;

@@ -37,7 +37,7 @@ struct ViewGeometry {
     // there. Off unless asked for.
     bool LabelImages = false;
     // On a software rasteriser, glyphs of 3D texts that the solids hide wholly are not drawn
-    // (DepthTiles): the same picture, for less work. Off only to measure what that saves.
+    // (SolidDepths): the same picture, for less work. Off only to measure what that saves.
     bool CullCovered = true;
 
     // Window pixel (y from the top of the window, view rows start at WindowOffset) where a

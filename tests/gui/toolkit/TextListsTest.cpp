@@ -189,9 +189,9 @@ TEST(TextLists, GlyphsThatTheSolidsHideWhollyAreLeftOut) {
         for (int y = 0; y < kView.height(); ++y)
             for (int x = 0; x < frontUntil; ++x)
                 depth[size_t(y * kView.width() + x)] = label - 1e-3f;
-        DepthTiles tiles;
-        tiles.Build(depth, kView);
-        lists.SelectTexts(view, 1.0f, false, &tiles);
+        SolidDepths depths;
+        depths.Swap(depth, kView);
+        lists.SelectTexts(view, 1.0f, false, &depths);
         return std::pair{lists.Texts().DrawnTexts(TextLists::WorldGlyphTexts),
                          lists.Texts().Indices(TextLists::World).size() / 6};
     };

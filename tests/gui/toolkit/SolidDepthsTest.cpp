@@ -1,6 +1,6 @@
 // Whether a quad lies wholly behind the depths the solids left: a quad is only ever called
-// hidden when every pixel it could draw fails the depth test.
-#include "DepthTiles.h"
+// hidden when every pixel it could draw (every pixel centre it covers) fails the depth test.
+#include "SolidDepths.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +12,14 @@ namespace {
 
 // 40 x 30 pixels, far (1.0) everywhere but a block at depth 0.5 over pixels x 10..29,
 // y 10..19 (rows from the bottom).
-DepthTiles Tiles() {
+SolidDepths Depths() {
     std::vector<float> depth(40 * 30, 1.0f);
     for (int y = 10; y < 20; ++y)
         for (int x = 10; x < 30; ++x)
             depth[size_t(y) * 40 + size_t(x)] = 0.5f;
-    DepthTiles tiles;
-    tiles.Build(depth, QSize(40, 30));
-    return tiles;
+    SolidDepths depths;
+    depths.Swap(depth, QSize(40, 30));
+    return depths;
 }
 
 // With toClip the identity, a corner's clip coordinates are its own (w = 1): x and y from -1
@@ -29,19 +29,19 @@ struct Quad {
     float depth;          // window depth of all four corners
 };
 
-bool Hidden(const DepthTiles& tiles, const Quad& q) {
+bool Hidden(const SolidDepths& depths, const Quad& q) {
     auto corner = [&](float x, float y) {
         return QVector3D(x / 40.0f * 2.0f - 1.0f, y / 30.0f * 2.0f - 1.0f, q.depth * 2.0f - 1.0f);
     };
     const QVector3D corners[4] = {corner(q.x0, q.y0), corner(q.x1, q.y0), corner(q.x0, q.y1),
                                   corner(q.x1, q.y1)};
-    return tiles.Hides(QMatrix4x4(), corners);
+    return depths.Hides(QMatrix4x4(), corners);
 }
 
 } // namespace
 
-TEST(DepthTiles, AQuadIsHiddenOnlyWhereEveryPixelItMayDrawLiesBehind) {
-    const DepthTiles tiles = Tiles();
+TEST(SolidDepths, AQuadIsHiddenOnlyWhereEveryPixelItMayDrawLiesBehind) {
+    const SolidDepths depths = Depths();
     const struct {
         const char* what;
         Quad quad;
@@ -52,38 +52,41 @@ TEST(DepthTiles, AQuadIsHiddenOnlyWhereEveryPixelItMayDrawLiesBehind) {
         {"at the block's own depth (the test is strict)", {14, 13, 25, 17, 0.5f}, false},
         {"within the rounding margin behind it", {14, 13, 25, 17, 0.500001f}, false},
         {"clearly behind it", {14, 13, 25, 17, 0.5001f}, true},
-        {"reaching a pixel past its edge", {14, 13, 30.5f, 17, 0.8f}, false},
-        {"ending inside its last column", {14, 13, 28.9f, 17, 0.8f}, true},
+        {"reaching the centre of the first open column", {14, 13, 30.5f, 17, 0.8f}, false},
+        {"ending just short of that centre", {14, 13, 30.4f, 17, 0.8f}, true},
+        {"starting on the centre of the last open column", {9.5f, 13, 25, 17, 0.8f}, false},
+        {"starting just past that centre", {9.6f, 13, 25, 17, 0.8f}, true},
         {"over the open part", {1, 1, 6, 6, 0.8f}, false},
         {"off the picture", {50, 40, 60, 50, 0.8f}, false},
         {"reaching far off it (a corner near the eye's plane)", {-1e12f, 13, 25, 17, 0.8f}, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Hidden(tiles, c.quad), c.hidden) << c.what;
+        EXPECT_EQ(Hidden(depths, c.quad), c.hidden) << c.what;
 }
 
-TEST(DepthTiles, PartlyOffThePictureOnlyThePartOnItCounts) {
+TEST(SolidDepths, PartlyOffThePictureOnlyThePartOnItCounts) {
     // A block of near depth along the left edge: a quad reaching off the picture there is
     // drawn only where the block is.
     std::vector<float> depth(40 * 30, 1.0f);
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 12; ++x)
             depth[size_t(y) * 40 + size_t(x)] = 0.25f;
-    DepthTiles tiles;
-    tiles.Build(depth, QSize(40, 30));
-    EXPECT_TRUE(Hidden(tiles, {-20, 5, 8, 12, 0.9f}));
-    EXPECT_FALSE(Hidden(tiles, {-20, 5, 14, 12, 0.9f}));
+    SolidDepths depths;
+    depths.Swap(depth, QSize(40, 30));
+    EXPECT_TRUE(Hidden(depths, {-20, 5, 8, 12, 0.9f}));
+    EXPECT_FALSE(Hidden(depths, {-20, 5, 14, 12, 0.9f}));
 }
 
-TEST(DepthTiles, NothingIsHiddenWithoutDepthsOrWithACornerBehindTheEye) {
-    EXPECT_FALSE(Hidden(DepthTiles(), {14, 13, 25, 17, 0.8f})) << "no depths read";
-    DepthTiles wrongSize;
-    wrongSize.Build(std::vector<float>(10, 0.0f), QSize(40, 30));
+TEST(SolidDepths, NothingIsHiddenWithoutDepthsOrWithACornerBehindTheEye) {
+    EXPECT_FALSE(Hidden(SolidDepths(), {14, 13, 25, 17, 0.8f})) << "no depths read";
+    SolidDepths wrongSize;
+    std::vector<float> tooFew(10, 0.0f);
+    wrongSize.Swap(tooFew, QSize(40, 30));
     EXPECT_TRUE(wrongSize.Empty()) << "too few depths for the size";
 
-    const DepthTiles tiles = Tiles();
+    const SolidDepths depths = Depths();
     const QVector3D behind[4] = {{0, 0, 0}, {0.1f, 0, 0}, {0, 0.1f, 0}, {0.1f, 0.1f, 0}};
     QMatrix4x4 flip; // w = -1: every corner behind the eye
     flip(3, 3) = -1;
-    EXPECT_FALSE(tiles.Hides(flip, behind));
+    EXPECT_FALSE(depths.Hides(flip, behind));
 }
