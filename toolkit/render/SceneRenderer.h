@@ -3,7 +3,8 @@
 // Needs a current context for every call. Per frame: the render lists are brought up to
 // date (rebuilding only the kinds that changed), changed buffers are uploaded, and each kind
 // goes out in one instanced draw per pass: 3D (depth tested) first, then the screen layer
-// over it in window pixels.
+// over it in window pixels. On a software rasteriser the 3D texts are chosen only after the
+// solids are drawn, from their depths read back (SolidDepths): glyphs those hide are left out.
 #pragma once
 
 #include "RenderLists.h"
