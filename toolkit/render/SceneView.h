@@ -85,8 +85,9 @@ class SceneView : public QWidget {
     // Small 3D texts as one quad of their image (see ViewGeometry::LabelImages).
     void SetLabelImages(bool on);
     bool LabelImages() const { return labelImages_; }
-    // On by default: texts that the solids hide wholly are not drawn (the same picture; see
-    // ViewGeometry::CullCovered). Off only to measure what that saves.
+    // On by default: on a software rasteriser, glyphs that the solids hide wholly are not
+    // drawn (the same picture; see ViewGeometry::CullCovered). Off only to measure what that
+    // saves.
     void SetCullCovered(bool on);
     bool CullCovered() const { return cullCovered_; }
 
