@@ -2,6 +2,8 @@
 // hidden when every pixel it could draw (every pixel centre it covers) fails the depth test.
 #include "SolidDepths.h"
 
+#include <QRect>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -10,13 +12,12 @@ using namespace tk;
 
 namespace {
 
-// 40 x 30 pixels, far (1.0) everywhere but a block at depth 0.5 over pixels x 10..29,
-// y 10..19 (rows from the bottom).
-SolidDepths Depths() {
+// 40 x 30 pixels, far (1.0) everywhere but `block` (pixels, rows from the bottom) at `near`.
+SolidDepths Depths(QRect block = QRect(10, 10, 20, 10), float near = 0.5f) {
     std::vector<float> depth(40 * 30, 1.0f);
-    for (int y = 10; y < 20; ++y)
-        for (int x = 10; x < 30; ++x)
-            depth[size_t(y) * 40 + size_t(x)] = 0.5f;
+    for (int y = block.top(); y <= block.bottom(); ++y)
+        for (int x = block.left(); x <= block.right(); ++x)
+            depth[size_t(y) * 40 + size_t(x)] = near;
     SolidDepths depths;
     depths.Swap(depth, QSize(40, 30));
     return depths;
@@ -67,12 +68,7 @@ TEST(SolidDepths, AQuadIsHiddenOnlyWhereEveryPixelItMayDrawLiesBehind) {
 TEST(SolidDepths, PartlyOffThePictureOnlyThePartOnItCounts) {
     // A block of near depth along the left edge: a quad reaching off the picture there is
     // drawn only where the block is.
-    std::vector<float> depth(40 * 30, 1.0f);
-    for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 12; ++x)
-            depth[size_t(y) * 40 + size_t(x)] = 0.25f;
-    SolidDepths depths;
-    depths.Swap(depth, QSize(40, 30));
+    const SolidDepths depths = Depths(QRect(0, 0, 12, 30), 0.25f);
     EXPECT_TRUE(Hidden(depths, {-20, 5, 8, 12, 0.9f}));
     EXPECT_FALSE(Hidden(depths, {-20, 5, 14, 12, 0.9f}));
 }
